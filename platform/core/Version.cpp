@@ -1,0 +1,5 @@
+#include "platform/Version.h"
+
+std::string_view ApplicationVersion() {
+    return TAMBERQUILL_VERSION;
+}
