@@ -1,0 +1,22 @@
+// Bakes the descriptions in content/art into the PNGs and the index that the game loads.
+
+#include <fmt/format.h>
+
+#include "tools/art_baker/Bake.h"
+#include "tools/art_baker/Catalog.h"
+
+int main(int a_count, char** a_arguments) {
+    if (a_count != 4) {
+        fmt::print(stderr, "usage: path/to/art_baker <content folder> <flag folder> <output folder>\n");
+        return 2;
+    }
+    try {
+        const std::filesystem::path content = a_arguments[1];
+        Art::Catalog catalog(content / "art", a_arguments[2]);
+        Art::Bake(catalog, a_arguments[3], Art::ReadFile(a_arguments[0]));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "art_baker: {}\n", error.what());
+        return 1;
+    }
+}
