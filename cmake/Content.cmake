@@ -19,4 +19,13 @@ add_custom_command(OUTPUT ${CONTENT_DIR}/art/index.json
     COMMENT "Baking the art")
 list(APPEND content_files ${CONTENT_DIR}/art/index.json)
 
+file(GLOB sound_descriptions CONFIGURE_DEPENDS content/sounds/*.json)
+add_custom_command(OUTPUT sounds.stamp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${CONTENT_DIR}/sounds
+    COMMAND sound_baker ${PROJECT_SOURCE_DIR}/content/sounds ${CONTENT_DIR}/sounds
+    COMMAND ${CMAKE_COMMAND} -E touch sounds.stamp
+    DEPENDS sound_baker ${sound_descriptions}
+    COMMENT "Baking the sounds")
+list(APPEND content_files sounds.stamp)
+
 add_custom_target(content ALL DEPENDS ${content_files})
