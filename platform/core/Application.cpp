@@ -1,0 +1,106 @@
+#include "platform/Application.h"
+
+#include <stdexcept>
+
+#include "platform/core/FrameTime.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/World.h"
+
+namespace {
+Application* s_current = nullptr;
+}
+
+Application::Application(std::shared_ptr<Clock> a_clock, std::uint64_t a_seed, Services a_services)
+    : m_services(std::move(a_services)),
+      m_clock(std::move(a_clock)),
+      m_seed(a_seed),
+      m_lastFrameAt(m_clock->Monotonic()) {
+    if (s_current)
+        throw std::logic_error("An application is already running");
+    m_services.Provide<Clock>(m_clock);
+    s_current = this;
+}
+
+Application::~Application() {
+    World::Get().DestroyEverything();
+    Scheduler::StopAll();
+    World::Get().FreeDestroyed();
+
+    // Newest first, as each may lean on the older ones.
+    while (!m_slotValues.empty()) {
+        const std::shared_ptr<void> value = std::move(m_slotValues.back());
+        m_slotValues.pop_back();
+        for (void*& slot : m_slots) {
+            if (slot == value.get())
+                slot = nullptr;
+        }
+    }
+    s_current = nullptr;
+}
+
+bool Application::IsRunning() {
+    return s_current != nullptr;
+}
+
+Application& Application::Current() {
+    if (!s_current)
+        throw std::logic_error("No application is running");
+    return *s_current;
+}
+
+void Application::SetFocus(bool a_bFocused) {
+    m_focusChanges.push_back(a_bFocused);
+}
+
+void Application::RunFrame() {
+    const double now = m_clock->Monotonic();
+    const double elapsed = m_bFocused ? now - m_lastFrameAt : 0;
+    m_lastFrameAt = now;
+
+    DeliverFocusChanges();
+    if (m_bFocused) {
+        Time::Advance(elapsed);
+        Simulate();
+    }
+}
+
+void Application::DeliverFocusChanges() {
+    for (const bool bFocused : std::exchange(m_focusChanges, {})) {
+        if (std::exchange(m_bFocused, bFocused) != bFocused)
+            World::Get().RunFocusHooks(bFocused);
+    }
+}
+
+void Application::Simulate() {
+    World& world = World::Get();
+
+    m_services.PollAll();
+    Scheduler::Resume(EFramePhase::ANSWERS);
+
+    world.RunFrameHooks();
+    Scheduler::Resume(EFramePhase::TASKS);
+    world.RunLateHooks();
+
+    Scheduler::Resume(EFramePhase::END_OF_FRAME);
+    world.DestroyDoomed();
+    world.LoadRequestedScene();
+    Scheduler::Sweep();
+    world.FreeDestroyed();
+}
+
+std::size_t detail::NewAppSlot() {
+    static std::size_t count = 0;
+    return count++;
+}
+
+void* detail::ReadAppSlot(std::size_t a_slot) {
+    const std::vector<void*>& slots = Application::Current().m_slots;
+    return a_slot < slots.size() ? slots[a_slot] : nullptr;
+}
+
+void* detail::FillAppSlot(std::size_t a_slot, std::shared_ptr<void> a_value) {
+    Application& application = Application::Current();
+    if (application.m_slots.size() <= a_slot)
+        application.m_slots.resize(a_slot + 1);
+    return application.m_slots[a_slot] = application.m_slotValues.emplace_back(std::move(a_value)).get();
+}

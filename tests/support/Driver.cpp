@@ -1,0 +1,63 @@
+#include "tests/support/Driver.h"
+
+#include <cmath>
+
+Driver::Driver() = default;
+
+Driver::~Driver() {
+    Kill();
+}
+
+void Driver::Start(std::function<void()> a_boot) {
+    m_boot = std::move(a_boot);
+    Restart();
+}
+
+void Driver::Quit() {
+    if (m_application)
+        LoseFocus();
+    Kill();
+}
+
+void Driver::Kill() {
+    m_application.reset();
+}
+
+void Driver::Restart(double a_secondsAway) {
+    Quit();
+    clock->Advance(a_secondsAway);
+    m_application = std::make_unique<Application>(clock, seed++, services);
+    if (m_boot)
+        m_boot();
+}
+
+void Driver::Step(int a_frames) {
+    for (int i = 0; i < a_frames; ++i) {
+        clock->Advance(frameSeconds);
+        Application::Current().RunFrame();
+    }
+}
+
+void Driver::Advance(double a_seconds) {
+    Step(static_cast<int>(std::ceil(a_seconds / frameSeconds - 1e-6)));
+}
+
+bool Driver::AdvanceUntil(const std::function<bool()>& a_condition, double a_secondsAtMost) {
+    const double deadline = clock->Monotonic() + a_secondsAtMost;
+    while (!a_condition()) {
+        if (clock->Monotonic() >= deadline)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::LoseFocus() {
+    Application::Current().SetFocus(false);
+    Step();
+}
+
+void Driver::GainFocus() {
+    Application::Current().SetFocus(true);
+    Step();
+}
