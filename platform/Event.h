@@ -70,7 +70,7 @@ public:
         : Callback(std::move(a_bound.owner), std::move(a_bound.function), a_bound.id) {}
 
     template <class Function>
-        requires(!std::is_invocable_v<Function&, Args & ...> && std::is_invocable_v<Function&>)
+        requires(!std::is_invocable_v<Function&, Args&...> && std::is_invocable_v<Function&>)
     Callback(detail::Bound<Function> a_bound)
         : Callback(
               std::move(a_bound.owner), [function = std::move(a_bound.function)](Args&...) mutable { function(); },
