@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/Preferences.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/World.h"
@@ -62,6 +63,8 @@ void Application::RunFrame() {
         Time::Advance(elapsed);
         Simulate();
     }
+    if (m_services.Find(typeid(Preferences)))
+        Service<Preferences>().Commit();
 }
 
 void Application::DeliverFocusChanges() {

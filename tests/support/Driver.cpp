@@ -2,7 +2,15 @@
 
 #include <cmath>
 
-Driver::Driver() = default;
+#include "platform/Content.h"
+#include "tests/support/MemoryPreferenceStore.h"
+
+Driver::Driver()
+    : m_store(std::make_shared<MemoryPreferenceStore>()),
+      m_content(std::make_shared<Content>(TAMBERQUILL_CONTENT_DIR)) {
+    services.Provide<Content>(m_content);
+    ReloadPreferences();
+}
 
 Driver::~Driver() {
     Kill();
@@ -20,11 +28,20 @@ void Driver::Quit() {
 }
 
 void Driver::Kill() {
+    if (!m_application)
+        return;
     m_application.reset();
+    ReloadPreferences();
+}
+
+void Driver::ReloadPreferences() {
+    m_preferences = std::make_shared<Preferences>(m_store);
+    services.Provide<Preferences>(m_preferences);
 }
 
 void Driver::Restart(double a_secondsAway) {
     Quit();
+    m_preferences->Commit();
     clock->Advance(a_secondsAway);
     m_application = std::make_unique<Application>(clock, seed++, services);
     if (m_boot)

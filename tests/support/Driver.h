@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "platform/Application.h"
+#include "platform/Preferences.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RecordedLog.h"
+
+class Content;
 
 /// Runs the application with no window, on a clock and on services that the test controls. They stand for the device,
 /// so they keep their state when the application quits and starts again.
@@ -33,6 +36,12 @@ public:
     void LoseFocus();
     void GainFocus();
 
+    /// The stored state, to read or to plant values in, whether or not the application is running.
+    /// Ask anew after a quit or a kill, which drops whatever no frame has stored.
+    Preferences& Prefs() const { return *m_preferences; }
+    /// The build's content. Files that a test overrides or removes stay so over a restart.
+    Content& ContentFiles() const { return *m_content; }
+
     RecordedLog log;
     /// What the next start is handed. A test may add to it, or replace a service.
     Services services;
@@ -41,6 +50,11 @@ public:
     double frameSeconds = 1.0 / 60;
 
 private:
+    void ReloadPreferences();
+
+    std::shared_ptr<PreferenceStore> m_store;
+    std::shared_ptr<Preferences> m_preferences;
+    std::shared_ptr<Content> m_content;
     std::function<void()> m_boot;
     std::unique_ptr<Application> m_application;
 };

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/Service.h"
+
+using PreferenceValue = std::variant<int64_t, double, std::string>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+using PreferenceKeys = std::set<std::string, std::less<>>;
+
+/// Another copy of the program is running on the same data. Nothing was touched.
+class DataInUseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Where preferences rest between runs.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual PreferenceValues Load() = 0;
+    /// Brings the changed keys into line with `a_values`, where a key that is absent has been deleted.
+    /// All or nothing: on failure it throws, and the stored state is as it was.
+    virtual void Write(const PreferenceValues& a_values, const PreferenceKeys& a_changed) = 0;
+};
+
+/// The player's stored state: strings, integers and floats by key. Reach it with `Service<Preferences>()`.
+/// Reads and writes go to memory and are cheap. A key that holds another kind of value reads as the default.
+class Preferences : public PlatformService {
+public:
+    /// Loads everything from the store.
+    explicit Preferences(std::shared_ptr<PreferenceStore> a_store);
+
+    bool Has(std::string_view a_key) const;
+    std::string GetString(std::string_view a_key, std::string_view a_default = {}) const;
+    int GetInt(std::string_view a_key, int a_default = 0) const;
+    float GetFloat(std::string_view a_key, float a_default = 0) const;
+
+    void SetString(std::string_view a_key, std::string_view a_value);
+    void SetInt(std::string_view a_key, int a_value);
+    void SetFloat(std::string_view a_key, float a_value);
+    void Delete(std::string_view a_key);
+
+    /// Stores all changes as one. The frame calls this, so game code need not.
+    /// A failure is logged, and the next call tries again.
+    void Commit();
+
+private:
+    template <class T>
+    const T* Find(std::string_view a_key) const;
+    void Set(std::string_view a_key, PreferenceValue a_value);
+
+    std::shared_ptr<PreferenceStore> m_store;
+    PreferenceValues m_values;
+    PreferenceKeys m_changed;
+    bool m_failing = false;
+};

@@ -1,0 +1,73 @@
+#include "platform/Preferences.h"
+
+#include <utility>
+
+#include "platform/Log.h"
+
+Preferences::Preferences(std::shared_ptr<PreferenceStore> a_store)
+    : m_store(std::move(a_store)), m_values(m_store->Load()) {}
+
+template <class T>
+const T* Preferences::Find(std::string_view a_key) const {
+    const auto found = m_values.find(a_key);
+    return found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool Preferences::Has(std::string_view a_key) const {
+    return m_values.contains(a_key);
+}
+
+std::string Preferences::GetString(std::string_view a_key, std::string_view a_default) const {
+    const auto* value = Find<std::string>(a_key);
+    return value ? *value : std::string(a_default);
+}
+
+int Preferences::GetInt(std::string_view a_key, int a_default) const {
+    const auto* value = Find<int64_t>(a_key);
+    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : a_default;
+}
+
+float Preferences::GetFloat(std::string_view a_key, float a_default) const {
+    const auto* value = Find<double>(a_key);
+    return value ? static_cast<float>(*value) : a_default;
+}
+
+void Preferences::SetString(std::string_view a_key, std::string_view a_value) {
+    Set(a_key, std::string(a_value));
+}
+
+void Preferences::SetInt(std::string_view a_key, int a_value) {
+    Set(a_key, int64_t{a_value});
+}
+
+void Preferences::SetFloat(std::string_view a_key, float a_value) {
+    Set(a_key, double{a_value});
+}
+
+void Preferences::Set(std::string_view a_key, PreferenceValue a_value) {
+    if (const auto found = m_values.find(a_key); found != m_values.end() && found->second == a_value)
+        return;
+    m_values.insert_or_assign(std::string(a_key), std::move(a_value));
+    m_changed.emplace(a_key);
+}
+
+void Preferences::Delete(std::string_view a_key) {
+    if (m_values.erase(std::string(a_key)) > 0)
+        m_changed.emplace(a_key);
+}
+
+void Preferences::Commit() {
+    if (m_changed.empty())
+        return;
+    try {
+        m_store->Write(m_values, m_changed);
+    } catch (const std::exception& error) {
+        // Every frame tries again, so one line stands for the whole run of failures.
+        if (!std::exchange(m_failing, true))
+            Log::Error("The preferences could not be saved, and will be tried again: {}", error.what());
+        return;
+    }
+    m_changed.clear();
+    if (std::exchange(m_failing, false))
+        Log::Info("The preferences are being saved again");
+}
