@@ -1,0 +1,75 @@
+#pragma once
+
+#include <typeinfo>
+
+#include "platform/Event.h"
+#include "platform/PerApp.h"
+#include "platform/SceneObject.h"
+
+namespace Orlix {
+
+/// The class's name without its namespaces.
+std::string SimpleClassName(const std::type_info& a_class);
+
+/// Makes a component the one live instance of its class: `class Audio : public AManager<Audio>`.
+/// The first to wake wins, and a later one destroys its own object.
+template <class T>
+class AManager : public Component {
+public:
+    /// Raised after `Init`, just before the instance is registered.
+    static inline PerApp<Event<>> e_onInitComplete;
+
+    /// The live instance, made on a new object when there is none. Code that may run while a scene closes asks
+    /// `Exist` first. `Init` must not use it, as the instance is not yet registered then.
+    static T& I() {
+        if (!Exist())
+            Create();
+        return **m_instance;
+    }
+
+    static bool Exist() { return static_cast<bool>(*m_instance); }
+
+    /// The instance is forgotten at once, even when its object lasts until the end of the frame.
+    static void Destroy(bool a_immediate) {
+        if (Exist()) {
+            SceneObject& object = (*m_instance)->Object();
+            a_immediate ? object.DestroyNow() : object.Destroy();
+        }
+        *m_instance = nullptr;
+    }
+
+protected:
+    /// Whether the instance survives scene loads.
+    virtual bool DontDOnLoad() const { return false; }
+    /// Runs for every destroyed instance, duplicates included.
+    virtual void OnDestroyRoutine() {}
+    virtual void Init() {}
+
+    static void Create() { *m_instance = SceneObject::Create(SimpleClassName(typeid(T))).template Add<T>(); }
+
+    void InternalInit() {
+        if (DontDOnLoad())
+            Object().KeepAcrossScenes();
+        Init();
+        m_initialized = true;
+        e_onInitComplete->Raise();
+    }
+
+    void OnCreate() override {
+        if (!Exist()) {
+            if (!m_initialized)
+                InternalInit();
+            *m_instance = static_cast<T*>(this);
+        } else if (m_instance->Get() != this) {
+            Object().Destroy();
+            Log::Error("Two singletons at a time!");
+        }
+    }
+
+    void OnDestroy() override { OnDestroyRoutine(); }
+
+    static inline PerApp<Ref<T>> m_instance;
+    bool m_initialized = false;
+};
+
+}  // namespace Orlix

@@ -1,0 +1,150 @@
+#include "toolkit/core/Persistence.h"
+
+#include <algorithm>
+
+#include "platform/Content.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "toolkit/core/Saturating.h"
+#include "toolkit/core/XOREncryption.h"
+
+namespace Orlix {
+
+namespace {
+
+namespace SaveKeys = Constants::SaveKeys;
+
+constexpr std::string_view kVibrationKey = "VibrOnOff";
+constexpr std::string_view kSoundsKey = "SFXOnOff";
+constexpr std::string_view kMusicKey = "BGMusicOnOff";
+constexpr double kMinutesBetweenVisits = 30;
+constexpr int kDefaultVisitHour = 11;
+
+Preferences& Prefs() {
+    return Service<Preferences>();
+}
+
+std::optional<VisitedTimesWrapper> LoadVisits() {
+    const std::string text = Prefs().GetString(SaveKeys::VISITED_TIME);
+    try {
+        if (!text.empty())
+            return FromJson<std::optional<VisitedTimesWrapper>>(text);
+    } catch (const JsonError& error) {
+        Log::Error("{}: {}", SaveKeys::VISITED_TIME, error.what());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Constants::ELang Persistence::ELang() {
+    return static_cast<Constants::ELang>(Prefs().GetInt(SaveKeys::LANG));
+}
+
+void Persistence::SetELang(Constants::ELang a_lang) {
+    Prefs().SetInt(SaveKeys::LANG, static_cast<int>(a_lang));
+}
+
+int Persistence::Vibration() {
+    return Prefs().GetInt(kVibrationKey, 0);
+}
+
+void Persistence::SetVibration(int a_value) {
+    Prefs().SetInt(kVibrationKey, a_value);
+}
+
+int Persistence::Sounds() {
+    return Prefs().GetInt(kSoundsKey, 1);
+}
+
+void Persistence::SetSounds(int a_value) {
+    Prefs().SetInt(kSoundsKey, a_value);
+}
+
+int Persistence::BGMusic() {
+    return Prefs().GetInt(kMusicKey, 1);
+}
+
+void Persistence::SetBGMusic(int a_value) {
+    Prefs().SetInt(kMusicKey, a_value);
+}
+
+DateTime Persistence::GetTimeFromPersist(std::string_view a_dtString, bool a_saveSeconds) {
+    const auto time = DateTime::ParseExact(a_dtString, a_saveSeconds ? DTFormatSec : DTFormat);
+    if (!time && !a_dtString.empty())
+        Log::Info("Error parsing Time!");
+    return time.value_or(DateTime::MinValue());
+}
+
+DateTime Persistence::GetTimeFromPersistByKey(std::string_view a_key, bool a_saveSeconds) {
+    return GetTimeFromPersist(Prefs().GetString(a_key), a_saveSeconds);
+}
+
+void Persistence::SaveTimeToPersist(std::string_view a_key, DateTime a_dt, bool a_saveSeconds) {
+    Prefs().SetString(a_key, a_dt.Format(a_saveSeconds ? DTFormatSec : DTFormat));
+}
+
+bool Persistence::IsFirstTimePlaying() {
+    return !Prefs().Has(SaveKeys::LAST_ACTIVE_TIME);
+}
+
+DateTime Persistence::GetLastActiveTime() {
+    return GetTimeFromPersistByKey(SaveKeys::LAST_ACTIVE_TIME);
+}
+
+void Persistence::AddVisitedTime(DateTime a_time) {
+    const DateTime now = DateTime::Now();
+    if ((now - GetLastActiveTime()).TotalMinutes() < kMinutesBetweenVisits)
+        return;
+
+    VisitedTimesWrapper visits = LoadVisits().value_or(VisitedTimesWrapper());
+    visits.visitedTimes.resize(VisitedTimesWrapper::kHours);
+    int& count = visits.visitedTimes[a_time.Hour()];
+    count = SaturatingAdd(count, 1);
+    Prefs().SetString(SaveKeys::VISITED_TIME, ToJson(visits));
+    SaveTimeToPersist(SaveKeys::LAST_ACTIVE_TIME, now);
+}
+
+int Persistence::GetMostVisitedTime() {
+    auto visits = LoadVisits();
+    if (!visits)
+        return kDefaultVisitHour;
+    std::vector<int>& counts = visits->visitedTimes;
+    counts.resize(VisitedTimesWrapper::kHours);
+    return static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+}
+
+std::string Persistence::EncryptedKey(std::string_view a_key) {
+    return std::string(a_key) + "_cr";
+}
+
+void Persistence::DeleteEncrypted(std::string_view a_key) {
+    Prefs().Delete(EncryptedKey(a_key));
+}
+
+std::string Persistence::CryptoKey() {
+    const std::string userKey = SaveKeys::USER_KEY();
+    if (!Prefs().Has(userKey))
+        Prefs().SetString(userKey, NewGuid());
+    return Prefs().GetString(userKey) + Setting("cipherSuffix");
+}
+
+void Persistence::ReadRecord(std::string_view a_key, const std::function<void(const Json&)>& a_read) {
+    // Older versions kept plain JSON under the bare key. It counts until the record is next saved.
+    const std::string plain = Prefs().GetString(a_key);
+    const std::string enciphered = Prefs().GetString(EncryptedKey(a_key));
+    if (plain.empty() && enciphered.empty())
+        return;
+    try {
+        a_read(Json::Parse(plain.empty() ? XOREncryption::Decrypt(enciphered, CryptoKey()) : plain));
+    } catch (const std::exception& error) {
+        Log::Error("The saved record {} cannot be read: {}", a_key, error.what());
+    }
+}
+
+void Persistence::WriteRecord(std::string_view a_key, std::string_view a_json) {
+    Prefs().SetString(EncryptedKey(a_key), XOREncryption::Encrypt(a_json, CryptoKey()));
+    Prefs().Delete(a_key);
+}
+
+}  // namespace Orlix
