@@ -11,7 +11,8 @@ foreach(file IN LISTS loaded_as_written)
 endforeach()
 
 # The list is a file so that removing a description also counts as a change.
-file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS content/art/*.json content/art/*.svg content/maps/*.json)
+file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS
+    content/art/*.json content/art/*.svg content/countries.json content/maps/*.json)
 file(CONFIGURE OUTPUT art_sources.txt CONTENT "${art_sources}")
 add_custom_command(OUTPUT ${CONTENT_DIR}/art/index.json
     COMMAND art_baker ${PROJECT_SOURCE_DIR}/content ${FLAGS_DIR} ${CONTENT_DIR}/art

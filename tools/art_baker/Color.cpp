@@ -8,12 +8,16 @@
 
 namespace Art {
 
+Color Color::FromRgb(unsigned a_rgb) {
+    return {(a_rgb >> 16 & 255) / 255.0, (a_rgb >> 8 & 255) / 255.0, (a_rgb & 255) / 255.0};
+}
+
 Color Color::Parse(std::string_view a_text) {
     unsigned rgb = 0;
     const char* end = a_text.data() + a_text.size();
     if (a_text.size() != 7 || a_text[0] != '#' || std::from_chars(a_text.data() + 1, end, rgb, 16).ptr != end)
         throw std::runtime_error(fmt::format("\"{}\" is not a colour of the form #rrggbb", a_text));
-    return {(rgb >> 16) / 255.0, (rgb >> 8 & 255) / 255.0, (rgb & 255) / 255.0};
+    return FromRgb(rgb);
 }
 
 std::string Color::ToText() const {

@@ -11,6 +11,8 @@ struct Color {
     double g = 0;
     double b = 0;
 
+    /// Takes the low 24 bits as 0xRRGGBB.
+    static Color FromRgb(unsigned a_rgb);
     /// Reads "#rrggbb"; throws on anything else.
     static Color Parse(std::string_view a_text);
 

@@ -4,6 +4,7 @@
 
 #include "tools/art_baker/Bake.h"
 #include "tools/art_baker/Catalog.h"
+#include "tools/art_baker/Characters.h"
 
 int main(int a_count, char** a_arguments) {
     if (a_count != 4) {
@@ -13,6 +14,9 @@ int main(int a_count, char** a_arguments) {
     try {
         const std::filesystem::path content = a_arguments[1];
         Art::Catalog catalog(content / "art", a_arguments[2]);
+        Art::Characters characters(catalog);
+        characters.AddFaces();
+        characters.AddLooks(Art::ReadJson(content / "countries.json").as_object());
         Art::Bake(catalog, a_arguments[3], Art::ReadFile(a_arguments[0]));
         return 0;
     } catch (const std::exception& error) {
