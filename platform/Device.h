@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Service.h"
+
+/// The languages that the platform tells apart.
+enum class ESystemLanguage {
+    UNKNOWN,
+    CHINESE,
+    CHINESE_SIMPLIFIED,
+    CHINESE_TRADITIONAL,
+    ENGLISH,
+    FRENCH,
+    GERMAN,
+    HINDI,
+    INDONESIAN,
+    ITALIAN,
+    JAPANESE,
+    KOREAN,
+    PORTUGUESE,
+    RUSSIAN,
+    SPANISH,
+    TURKISH,
+};
+
+struct MemoryFigures {
+    std::int64_t availableBytes = 0;
+    std::int64_t totalBytes = 0;
+};
+
+/// The machine that the game runs on.
+class Device : public PlatformService {
+public:
+    virtual ESystemLanguage Language() const = 0;
+    /// Empty when the figures cannot be had.
+    virtual std::optional<MemoryFigures> Memory() const = 0;
+    /// Whether there is a network at all. It may still not lead to the internet.
+    virtual bool IsNetworkReachable() const = 0;
+    /// Where the game may keep files of its own, without a closing slash.
+    virtual std::string DataFolder() const = 0;
+
+    /// Hands the address to the browser, or to whatever else opens its kind. Does not wait for it.
+    virtual void OpenUrl(const std::string& a_url) = 0;
+    /// The light haptic impact. Nothing on a device that cannot vibrate.
+    virtual void PlayLightImpact() = 0;
+};
