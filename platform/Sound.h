@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct AudioClip {
     /// Every clip of the content, in the order of their names.
     static std::vector<AudioClip> All();
 
+    std::filesystem::path File() const;
     /// In seconds; 0 for one that cannot be loaded.
     float Length() const;
 
@@ -27,7 +29,6 @@ public:
     /// One playing of a clip. No two share a number, so a stale one is harmless; 0 is none.
     using Voice = int;
 
-    virtual std::vector<AudioClip> Clips() const = 0;
     virtual float Length(const AudioClip& a_clip) = 0;
 
     /// Gives 0 when the clip cannot be played.

@@ -3,9 +3,12 @@
 #include <stdexcept>
 
 #include "platform/Preferences.h"
+#include "platform/Sound.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/World.h"
+#include "platform/physics/Triggers.h"
+#include "platform/tween/Animation.h"
 
 namespace {
 Application* s_current = nullptr;
@@ -63,14 +66,15 @@ void Application::RunFrame() {
         Time::Advance(elapsed);
         Simulate();
     }
-    if (m_services.Find(typeid(Preferences)))
-        Service<Preferences>().Commit();
+    Service<Preferences>().Commit();
 }
 
 void Application::DeliverFocusChanges() {
     for (const bool bFocused : std::exchange(m_focusChanges, {})) {
-        if (std::exchange(m_bFocused, bFocused) != bFocused)
-            World::Get().RunFocusHooks(bFocused);
+        if (std::exchange(m_bFocused, bFocused) == bFocused)
+            continue;
+        Service<SoundOutput>().SetPaused(!bFocused);
+        World::Get().RunFocusHooks(bFocused);
     }
 }
 
@@ -82,7 +86,9 @@ void Application::Simulate() {
 
     world.RunFrameHooks();
     Scheduler::Resume(EFramePhase::TASKS);
+    Tweens::Step();
     world.RunLateHooks();
+    detail::Triggers::Get().Step();
 
     Scheduler::Resume(EFramePhase::END_OF_FRAME);
     world.DestroyDoomed();

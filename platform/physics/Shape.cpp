@@ -15,13 +15,14 @@
 #include <boost/geometry/strategies/strategies.hpp>
 
 BOOST_GEOMETRY_REGISTER_POINT_2D(Vec2, float, boost::geometry::cs::cartesian, x, y)
-BOOST_GEOMETRY_REGISTER_RING(detail::Shape::Ring)
+BOOST_GEOMETRY_REGISTER_RING(::detail::Shape::Ring)
 
 namespace detail {
 
 namespace geometry = boost::geometry;
 
-Shape::Shape(Vec2 a_center, float a_radius) : m_bounds(Rect::Around(a_center, Vec2(2 * a_radius))), m_radius(a_radius) {}
+Shape::Shape(Vec2 a_center, float a_radius)
+    : m_bounds(Rect::Around(a_center, Vec2(2 * a_radius))), m_radius(a_radius) {}
 
 Shape::Shape(std::vector<Ring> a_rings) : m_rings(std::move(a_rings)) {
     if (!m_rings.empty() && !m_rings.front().empty())

@@ -2,8 +2,31 @@
 
 #include <algorithm>
 
+#include "platform/Content.h"
+
+namespace {
+
+constexpr std::string_view kExtension = ".wav";
+
+std::filesystem::path SoundFolder() {
+    return Service<Content>().Folder() / "sounds";
+}
+
+}  // namespace
+
 std::vector<AudioClip> AudioClip::All() {
-    return Service<SoundOutput>().Clips();
+    std::vector<AudioClip> clips;
+    std::error_code noFolder;
+    for (const auto& file : std::filesystem::directory_iterator(SoundFolder(), noFolder)) {
+        if (file.path().extension() == kExtension)
+            clips.push_back({file.path().stem()});
+    }
+    std::sort(clips.begin(), clips.end(), [](const auto& a_x, const auto& a_y) { return a_x.name < a_y.name; });
+    return clips;
+}
+
+std::filesystem::path AudioClip::File() const {
+    return (SoundFolder() / name).concat(kExtension);
 }
 
 float AudioClip::Length() const {

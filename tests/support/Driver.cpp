@@ -9,6 +9,9 @@ Driver::Driver()
     : m_store(std::make_shared<MemoryPreferenceStore>()),
       m_content(std::make_shared<Content>(TAMBERQUILL_CONTENT_DIR)) {
     services.Provide<Content>(m_content);
+    services.Provide<Device>(device);
+    services.Provide<Web>(web);
+    services.Provide<SoundOutput>(sound);
     ReloadPreferences();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Preferences.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RecordedLog.h"
+#include "tests/support/ScriptedDevices.h"
 
 class Content;
 
@@ -46,6 +47,9 @@ public:
     /// What the next start is handed. A test may add to it, or replace a service.
     Services services;
     const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    const std::shared_ptr<ScriptedDevice> device = std::make_shared<ScriptedDevice>();
+    const std::shared_ptr<ScriptedWeb> web = std::make_shared<ScriptedWeb>();
+    const std::shared_ptr<RecordedSound> sound = std::make_shared<RecordedSound>();
     std::uint64_t seed = 1;
     double frameSeconds = 1.0 / 60;
 
