@@ -1,0 +1,174 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/Files.h"
+#include "platform/LineFile.h"
+#include "platform/SceneObject.h"
+#include "platform/desktop/CurlWeb.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/SdlSoundOutput.h"
+#include "tests/support/Driver.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Sets an environment variable for as long as it exists.
+class Variable {
+public:
+    Variable(const char* a_name, const std::string& a_value) : m_name(a_name) {
+        if (const char* old = std::getenv(a_name))
+            m_old = old;
+        setenv(a_name, a_value.c_str(), 1);
+    }
+    ~Variable() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+/// Takes one request on loopback and gives it that reply, or none if it is empty.
+class OneShotServer {
+public:
+    explicit OneShotServer(std::string a_reply) {
+        auto* address = reinterpret_cast<sockaddr*>(&m_address);
+        socklen_t length = sizeof m_address;
+        EXPECT_EQ(bind(m_socket, address, length), 0);
+        listen(m_socket, 1);
+        getsockname(m_socket, address, &length);
+        m_thread = std::thread([this, a_reply] {
+            const int client = accept(m_socket, nullptr, nullptr);
+            char buffer[1024];
+            for (ssize_t count; (count = read(client, buffer, sizeof buffer)) > 0;) {
+                m_request.append(buffer, count);
+                send(client, a_reply.data(), a_reply.size(), MSG_NOSIGNAL);
+            }
+            close(client);
+        });
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/page", ntohs(m_address.sin_port)); }
+    std::string Finish() {
+        shutdown(m_socket, SHUT_RDWR);
+        m_thread.join();
+        close(m_socket);
+        return m_request;
+    }
+
+private:
+    int m_socket = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in m_address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::string m_request;
+    std::thread m_thread;
+};
+
+/// Polls until it holds, for ten seconds at most.
+bool Eventually(const std::function<bool()>& a_condition) {
+    for (int i = 0; i < 2000 && !a_condition(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return a_condition();
+}
+
+std::optional<bool> Head(const std::string& a_url, float a_timeoutSeconds) {
+    const Variable direct("no_proxy", "*");
+    CurlWeb web;
+    std::optional<bool> answer;
+    web.Head(a_url, a_timeoutSeconds, Unowned([&](bool a_bAnswered) { answer = a_bAnswered; }));
+    EXPECT_FALSE(answer) << "answered inside the call";
+    Eventually([&] {
+        web.Poll();
+        return answer.has_value();
+    });
+    return answer;
+}
+
+TEST(DesktopWeb, AHeadRequestSucceedsOnlyOnAGoodAnswerInTime) {
+    OneShotServer good("HTTP/1.1 204 No Content\r\n\r\n"), broken("HTTP/1.1 503 Down\r\n\r\n"), silent("");
+
+    EXPECT_EQ(Head(good.Url(), 8), true);
+    EXPECT_EQ(Head(broken.Url(), 8), false);
+    EXPECT_EQ(Head(silent.Url(), 0.2f), false);
+    EXPECT_EQ(Head("file:///etc/passwd", 8), false);
+
+    EXPECT_THAT(good.Finish(), testing::StartsWith("HEAD /page "));
+    broken.Finish();
+    silent.Finish();
+}
+
+TEST(DesktopMachine, TheLanguageComesFromTheFirstVariableThatIsSet) {
+    using enum ESystemLanguage;
+    const std::tuple<const char*, const char*, const char*, const char*, ESystemLanguage> cases[] = {
+        {"nl:ja:de", "fr_FR", "", "", JAPANESE},
+        {"", "pt_BR.UTF-8", "ru_RU", "", PORTUGUESE},
+        {"", "", "zh_TW.UTF-8", "de", CHINESE_TRADITIONAL},
+        {"", "", "", "de_DE@euro", GERMAN},
+        {"", "C.UTF-8", "", "de_DE", UNKNOWN},
+        {"", "", "", "kok_IN", UNKNOWN},
+    };
+    for (const auto& [language, all, messages, lang, expected] : cases) {
+        const Variable a("LANGUAGE", language), b("LC_ALL", all), c("LC_MESSAGES", messages), d("LANG", lang);
+        EXPECT_EQ(DesktopDevice().Language(), expected) << language << '|' << all << '|' << messages << '|' << lang;
+    }
+}
+
+TEST(DesktopMachine, ReportsItsMemory) {
+    const auto memory = DesktopDevice().Memory();
+    ASSERT_TRUE(memory);
+    EXPECT_GT(memory->availableBytes, 1 << 20);
+    EXPECT_LE(memory->availableBytes, memory->totalBytes);
+}
+
+TEST(DesktopMachine, AnAddressReachesTheOpenerAsOneUntouchedArgument) {
+    const RecordedLog log;
+    const TempFolder folder;
+    ASSERT_TRUE(WriteFile(folder / "xdg-open", "#!/bin/sh\nprintf '%s %s' $# \"$1\" > \"$0.got\"\n"));
+    fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+    const Variable path("PATH", folder.Path());
+
+    DesktopDevice device;
+    device.OpenUrl("--manual:x");
+    device.OpenUrl("");
+    device.OpenUrl("https://example.org/a b;$(id)");
+
+    EXPECT_TRUE(Eventually([&] { return ReadFile(folder / "xdg-open.got") == "1 https://example.org/a b;$(id)"; }));
+    EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+TEST(DesktopMachine, ALineFileKeepsItsNewestLinesWithinItsBounds) {
+    const TempFolder folder;
+    const LineFile file(folder / "new/lines", 10);
+    for (const char* line : {"one", "two", "three", "four", "five"})
+        EXPECT_TRUE(file.Append(line));
+
+    EXPECT_EQ(ReadFile(folder / "new/lines.1"), "three\n");
+    EXPECT_EQ(ReadFile(folder / "new/lines"), "four\nfive\n");
+    EXPECT_FALSE(LineFile(folder / "new/lines/within-a-file").Append("x"));
+}
+
+TEST(DesktopSound, PlaysTheContentsClipsAndIsSilentWithoutADevice) {
+    for (const bool bHasDevice : {true, false}) {
+        const Variable soundDriver("SDL_AUDIODRIVER", bHasDevice ? "dummy" : "absent");
+        Driver driver;
+        driver.services.Provide<SoundOutput>(std::make_shared<SdlSoundOutput>());
+        driver.Start();
+
+        AudioSource& source = SceneObject::Create("music").Add<AudioSource>();
+        source.clip = {"Music"};
+        source.Play();
+        EXPECT_EQ(source.IsPlaying(), bHasDevice);
+        EXPECT_EQ(source.clip.Length() >= 60, bHasDevice);
+        EXPECT_EQ(driver.log.Count("No sound device"), bHasDevice ? 0 : 1);
+
+        source.Object().SetActive(false);
+        EXPECT_FALSE(source.IsPlaying());
+    }
+}
+
+}  // namespace
