@@ -23,6 +23,14 @@ std::string_view Trim(std::string_view a_text) {
     return a_text.substr(first, a_text.find_last_not_of(kBlanks) + 1 - first);
 }
 
+std::string ToLower(std::string a_text) {
+    for (char& letter : a_text) {
+        if (letter >= 'A' && letter <= 'Z')
+            letter += 'a' - 'A';
+    }
+    return a_text;
+}
+
 std::string ReplaceAll(std::string a_text, std::string_view a_what, std::string_view a_with) {
     if (a_what.empty())
         return a_text;

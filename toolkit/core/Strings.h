@@ -13,6 +13,8 @@ namespace Orlix {
 std::vector<std::string> Split(std::string_view a_text, char a_separator);
 /// Without white space at either end.
 std::string_view Trim(std::string_view a_text);
+/// Changes only the letters A to Z.
+std::string ToLower(std::string a_text);
 std::string ReplaceAll(std::string a_text, std::string_view a_what, std::string_view a_with);
 
 std::string FillPlaceholders(std::string_view a_pattern, std::initializer_list<std::string> a_arguments);
