@@ -14,6 +14,11 @@ constexpr std::array kStarTints{"#ffffff", "#cfe0ff", "#a9c4ff", "#ffe9f2", "#d9
 /// Stars of this radius or more get a halo and four points.
 constexpr double kTwinkleRadius = 2.4;
 
+std::string Document(double a_width, double a_height, std::string_view a_body) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">{}</svg>)", a_width, a_height,
+                       a_body);
+}
+
 std::string Ink(const json::object& a_layer) {
     const std::string color = Text(a_layer, "color", "#ffffff");
     const double stroke = Number(a_layer, "stroke", 0);
@@ -32,11 +37,6 @@ std::string Star(double a_x, double a_y, double a_radius, const char* a_tint, do
 }
 
 }  // namespace
-
-std::string Document(double a_width, double a_height, std::string_view a_body) {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">{}</svg>)", a_width, a_height,
-                       a_body);
-}
 
 std::string Rounded(const json::object& a_layer, double a_width, double a_height) {
     const double stroke = Number(a_layer, "stroke", 0);

@@ -7,9 +7,6 @@
 /// The SVG documents of the layers that are given by a few numbers. content/art/README.md lists their members.
 namespace Art::Shapes {
 
-/// A document of that size around `a_body`.
-std::string Document(double a_width, double a_height, std::string_view a_body);
-
 std::string Rounded(const json::object& a_layer, double a_width, double a_height);
 std::string Path(const json::object& a_layer);
 /// Scattered stars. Those on an edge go on at the opposite one, so the picture tiles.

@@ -5,6 +5,20 @@
 #include "tools/art_baker/Bake.h"
 #include "tools/art_baker/Catalog.h"
 #include "tools/art_baker/Characters.h"
+#include "tools/art_baker/ContinentCard.h"
+
+namespace {
+
+void AddContinentCards(Art::Catalog& a_catalog, const std::filesystem::path& a_mapFolder) {
+    for (const auto& file : Art::JsonFilesIn(a_mapFolder)) {
+        const std::string mode = file.stem();
+        if (!mode.starts_with("EVENT"))
+            a_catalog.AddSprite("Assets/_QMV/Art/UIKit/Continents/" + mode + ".psd",
+                                Art::ContinentCard(Art::ReadJson(file).as_object()));
+    }
+}
+
+}  // namespace
 
 int main(int a_count, char** a_arguments) {
     if (a_count != 4) {
@@ -17,6 +31,7 @@ int main(int a_count, char** a_arguments) {
         Art::Characters characters(catalog);
         characters.AddFaces();
         characters.AddLooks(Art::ReadJson(content / "countries.json").as_object());
+        AddContinentCards(catalog, content / "maps");
         Art::Bake(catalog, a_arguments[3], Art::ReadFile(a_arguments[0]));
         return 0;
     } catch (const std::exception& error) {
