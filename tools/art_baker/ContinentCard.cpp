@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <limits>
-#include <set>
+#include <numeric>
 
 #include "tools/art_baker/Color.h"
 
@@ -20,22 +21,15 @@ using Point = glm::dvec2;
 constexpr double kSize = 720;
 constexpr double kMargin = 28;
 constexpr double kStarGap = 92;
-constexpr double kCharacterGap = 210;
 constexpr double kCharacterSize = 76;
 
-constexpr std::size_t kCharacterCount = 3;
-constexpr const char* kFaces[kCharacterCount] = {"Faces[Happy_0]", "Faces[Sweet_0]", "Faces[Curious_0]"};
+constexpr std::array kFaces{"Faces[Happy_0]", "Faces[Sweet_0]", "Faces[Curious_0]"};
 
 struct Country {
     std::string code;
     Color color;
     std::vector<std::vector<Point>> rings;
     std::vector<Point> stars;
-};
-
-struct Star {
-    Point place;
-    std::string code;
 };
 
 Country ReadCountry(const json::object& a_sector) {
@@ -75,49 +69,41 @@ void FitToCard(std::vector<Country>& a_countries) {
         *point = (*point - (least + most) / 2.0) * scale + kSize / 2;
 }
 
-bool IsClearOf(const std::vector<Star>& a_stars, Point a_place, double a_gap) {
-    return std::none_of(a_stars.begin(), a_stars.end(),
-                        [&](const Star& a_star) { return glm::distance(a_star.place, a_place) < a_gap; });
+/// The star nearest the middle of that country's stars.
+Point CentralStar(const std::vector<Country>& a_countries, const std::string& a_code) {
+    const auto country = std::find_if(a_countries.begin(), a_countries.end(),
+                                      [&](const Country& a_country) { return a_country.code == a_code; });
+    if (country == a_countries.end() || country->stars.empty())
+        throw std::runtime_error("a continent's card names " + a_code + ", which has no star on its map");
+    const auto& stars = country->stars;
+    const Point middle = std::accumulate(stars.begin(), stars.end(), Point(0)) / static_cast<double>(stars.size());
+    return *std::min_element(stars.begin(), stars.end(), [&](Point a_one, Point a_other) {
+        return glm::distance(a_one, middle) < glm::distance(a_other, middle);
+    });
 }
 
-/// Evenly spread stars, those of the map's first countries first.
-std::vector<Star> ChooseStars(const std::vector<Country>& a_countries) {
-    std::vector<Star> stars;
+void AddEvenlySpread(std::vector<Point>& a_stars, const std::vector<Country>& a_countries) {
     for (const Country& country : a_countries) {
-        for (const Point place : country.stars) {
-            if (IsClearOf(stars, place, kStarGap))
-                stars.push_back({place, country.code.substr(0, country.code.find('-'))});
+        for (const Point star : country.stars) {
+            if (std::none_of(a_stars.begin(), a_stars.end(),
+                             [&](Point a_other) { return glm::distance(a_other, star) < kStarGap; }))
+                a_stars.push_back(star);
         }
     }
-    return stars;
-}
-
-std::vector<Star> ChooseCharacters(const std::vector<Star>& a_stars) {
-    std::vector<Star> characters;
-    std::set<std::string> codes;
-    for (const Star& star : a_stars) {
-        const Point offCentre = glm::abs(star.place - kSize / 2);
-        const bool fits = std::max(offCentre.x, offCentre.y) < kSize / 2 - kCharacterSize;
-        if (characters.size() < kCharacterCount && fits && IsClearOf(characters, star.place, kCharacterGap) &&
-            codes.insert(star.code).second)
-            characters.push_back(star);
-    }
-    return characters;
 }
 
 /// Path data of the shortest lines that join all the stars.
-std::string Links(std::vector<Star> a_stars) {
+std::string Links(std::vector<Point> a_stars) {
     std::string path;
     for (std::size_t joined = 1; joined < a_stars.size(); ++joined) {
         std::size_t from = 0, to = joined;
         for (std::size_t inside = 0; inside < joined; ++inside) {
             for (std::size_t outside = joined; outside < a_stars.size(); ++outside) {
-                if (glm::distance(a_stars[inside].place, a_stars[outside].place) <
-                    glm::distance(a_stars[from].place, a_stars[to].place))
+                if (glm::distance(a_stars[inside], a_stars[outside]) < glm::distance(a_stars[from], a_stars[to]))
                     std::tie(from, to) = std::pair(inside, outside);
             }
         }
-        const Point start = a_stars[from].place, end = a_stars[to].place;
+        const Point start = a_stars[from], end = a_stars[to];
         path += fmt::format("M{:.1f} {:.1f} {:.1f} {:.1f}", start.x, start.y, end.x, end.y);
         std::swap(a_stars[joined], a_stars[to]);
     }
@@ -142,26 +128,27 @@ std::string Land(const std::vector<Country>& a_countries) {
 
 }  // namespace
 
-json::object ContinentCard(const json::object& a_map) {
+json::object ContinentCard(const json::object& a_map, const std::vector<std::string>& a_hosts) {
     std::vector<Country> countries;
     for (const json::value& sector : a_map.at("allSectors").as_array())
         countries.push_back(ReadCountry(sector.as_object()));
     FitToCard(countries);
 
-    const std::vector<Star> stars = ChooseStars(countries);
-    std::string dots;
-    for (const Star& star : stars)
-        dots += fmt::format("M{:.1f} {:.1f}h0", star.place.x, star.place.y);
-
+    std::vector<Point> stars;
     json::array layers;
-    layers.push_back(json::object{
-        {"svg", "pictures/continent.svg"},
-        {"with", json::object{{"land", Land(countries)}, {"links", Links(stars)}, {"stars", dots}}}});
-    for (const Star& star : ChooseCharacters(stars)) {
-        const Point corner = star.place - kCharacterSize / 2;
-        layers.push_back(json::object{{"sprites", json::array{"Bodies[" + star.code + "]", kFaces[layers.size() - 1]}},
+    for (const std::string& code : a_hosts) {
+        const char* face = kFaces[stars.size() % kFaces.size()];
+        const Point corner = stars.emplace_back(CentralStar(countries, code)) - kCharacterSize / 2;
+        layers.push_back(json::object{{"sprites", json::array{"Bodies[" + code + "]", face}},
                                       {"box", {corner.x, corner.y, kCharacterSize, kCharacterSize}}});
     }
+    AddEvenlySpread(stars, countries);
+
+    std::string dots;
+    for (const Point star : stars)
+        dots += fmt::format("M{:.1f} {:.1f}h0", star.x, star.y);
+    const json::object paths{{"land", Land(countries)}, {"links", Links(stars)}, {"stars", dots}};
+    layers.insert(layers.begin(), json::object{{"svg", "pictures/continent.svg"}, {"with", paths}});
     return {{"size", kSize}, {"trim", true}, {"layers", std::move(layers)}};
 }
 

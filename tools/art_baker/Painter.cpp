@@ -18,6 +18,7 @@ constexpr const char* kEmojiFont = "Noto Color Emoji 109px";
 constexpr int kEmojiCell = 136;
 constexpr const char* kTextFont = "Comfortaa Bold 200px";
 constexpr int kOutlineSteps = 16;
+constexpr double kOversampling = 1.3;
 
 struct Size {
     double width;
@@ -48,7 +49,7 @@ void PaintBitmap(cairo_t* a_context, const Bitmap& a_bitmap, Size a_box) {
     cairo_paint(a_context);
 }
 
-void PaintSvg(cairo_t* a_context, std::string_view a_svg, Size a_box) {
+void PaintUprightSvg(cairo_t* a_context, std::string_view a_svg, Size a_box) {
     GError* error = nullptr;
     const Owned<RsvgHandle> svg(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(a_svg.data()), a_svg.size(), &error), g_object_unref);
@@ -58,6 +59,21 @@ void PaintSvg(cairo_t* a_context, std::string_view a_svg, Size a_box) {
     const std::string message = error->message;
     g_error_free(error);
     throw std::runtime_error(message);
+}
+
+/// The SVG library misplaces groups and gradients in a turned or mirrored context, so those get a finished picture.
+void PaintSvg(cairo_t* a_context, std::string_view a_svg, Size a_box) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(a_context, &matrix);
+    if (matrix.xx > 0 && matrix.yy > 0 && matrix.yx == 0) {
+        PaintUprightSvg(a_context, a_svg, a_box);
+        return;
+    }
+    const double scale = kOversampling * std::hypot(matrix.xx, matrix.yx);
+    const Size size{std::ceil(a_box.width * scale), std::ceil(a_box.height * scale)};
+    const Bitmap upright(static_cast<int>(size.width), static_cast<int>(size.height));
+    PaintUprightSvg(upright.Context(), a_svg, size);
+    PaintBitmap(a_context, upright, a_box);
 }
 
 Owned<PangoLayout> LayOut(cairo_t* a_context, const std::string& a_text, const char* a_font) {
@@ -74,7 +90,7 @@ Owned<PangoLayout> LayOut(cairo_t* a_context, const std::string& a_text, const c
 void PaintEmoji(cairo_t* a_context, const std::string& a_emoji, Size a_box) {
     const Bitmap cell(kEmojiCell, kEmojiCell);
     {
-        // Cairo 1.16 shares a font's colour glyphs between threads without guarding them.
+        // All threads share Cairo's cache of the font's pictures.
         static std::mutex fontGuard;
         const std::scoped_lock lock(fontGuard);
         const auto layout = LayOut(cell.Context(), a_emoji, kEmojiFont);

@@ -10,11 +10,12 @@
 namespace {
 
 void AddContinentCards(Art::Catalog& a_catalog, const std::filesystem::path& a_mapFolder) {
-    for (const auto& file : Art::JsonFilesIn(a_mapFolder)) {
-        const std::string mode = file.stem();
-        if (!mode.starts_with("EVENT"))
-            a_catalog.AddSprite("Assets/_QMV/Art/UIKit/Continents/" + mode + ".psd",
-                                Art::ContinentCard(Art::ReadJson(file).as_object()));
+    const Art::json::value hosts = Art::ReadJson(a_catalog.ArtFolder() / "pictures/continents.json");
+    for (const auto& continent : hosts.as_object()) {
+        const std::string mode = continent.key();
+        a_catalog.AddSprite("Assets/_QMV/Art/UIKit/Continents/" + mode + ".psd",
+                            Art::ContinentCard(Art::ReadJson(a_mapFolder / (mode + ".json")).as_object(),
+                                               Art::json::value_to<std::vector<std::string>>(continent.value())));
     }
 }
 
