@@ -100,6 +100,10 @@ namespace Physics {
 std::vector<Collider*> RayTest(Vec3 a_origin, std::optional<std::string_view> a_layer = std::nullopt,
                                float a_maxDistance = std::numeric_limits<float>::infinity());
 
+/// Makes the enter and exit reports that are due now, without waiting for the frame's trigger step. For an input
+/// handler that must act on where it has just put a collider; not for a handler of those reports.
+void ReportOverlaps();
+
 /// These two never report each other.
 void IgnoreOverlaps(Collider& a_first, Collider& a_second);
 

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "platform/Collider.h"
 #include "platform/Preferences.h"
 #include "platform/Sound.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/World.h"
-#include "platform/physics/Triggers.h"
 #include "platform/tween/Animation.h"
 
 namespace {
@@ -88,7 +88,7 @@ void Application::Simulate() {
     Scheduler::Resume(EFramePhase::TASKS);
     Tweens::Step();
     world.RunLateHooks();
-    detail::Triggers::Get().Step();
+    Physics::ReportOverlaps();
 
     Scheduler::Resume(EFramePhase::END_OF_FRAME);
     world.DestroyDoomed();

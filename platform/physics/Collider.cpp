@@ -104,6 +104,10 @@ std::vector<Collider*> Physics::RayTest(Vec3 a_origin, std::optional<std::string
     return hits;
 }
 
+void Physics::ReportOverlaps() {
+    Triggers::Get().Step();
+}
+
 void Physics::IgnoreOverlaps(Collider& a_first, Collider& a_second) {
     Triggers::Get().Ignore(a_first, a_second);
 }
