@@ -25,6 +25,8 @@ public:
     /// Runs one frame, as long as the clock says that it has been since the last. In the background it only passes on
     /// changes of focus, and stores what they saved.
     void RunFrame();
+    /// Shows the scene as it stands. RunFrame does so itself, except in the background.
+    void Draw() const;
 
     /// The game hears of it when the next frame begins. An application starts with the focus.
     void SetFocus(bool a_bFocused);

@@ -26,13 +26,16 @@ struct View {
 /// An orthographic camera at its object's position. It sees every depth.
 class Camera : public Component {
 public:
+    static constexpr Color kNightTop = Color::Hex(0x070B24);
+    static constexpr Color kNightBottom = Color::Hex(0x1B2A5E);
+
     /// The background is a gradient between these.
-    Color m_topColor = Color::Hex(0x070B24);
-    Color m_bottomColor = Color::Hex(0x1B2A5E);
+    Color m_topColor = kNightTop;
+    Color m_bottomColor = kNightBottom;
 
     Camera();
 
-    /// The one that draws: of the active and enabled cameras, the first created. Null when there is none.
+    /// The one that draws: of the enabled cameras on active objects, the first created. Null when there is none.
     /// Every component of its scene can already ask for it in OnCreate.
     static Camera* Main();
 

@@ -36,19 +36,22 @@ struct ScreenTransform {
     Vec2 origin, xAxis, yAxis;
 
     Vec2 operator()(Vec2 a_point) const { return origin + xAxis * a_point.x + yAxis * a_point.y; }
+    /// Pixels per unit along each of the object's axes.
+    Vec2 Scale() const { return {glm::length(xAxis), glm::length(yAxis)}; }
     /// The upright rectangle around the image of that one.
     Rect Around(const Rect& a_rect) const;
+};
+
+struct MeshPoint {
+    Vec2 onScreen;
+    /// From (0, 0) at the sprite's bottom left to (1, 1).
+    Vec2 uv;
 };
 
 /// What a renderer paints with. Rectangles are in the own space of the object that is passed along with them.
 /// Later calls cover earlier ones.
 class Painter {
 public:
-    struct MeshPoint {
-        Vec2 onScreen;
-        Color color;
-    };
-
     Painter(Surface& a_surface, const View& a_view);
     ~Painter();
 
@@ -63,8 +66,9 @@ public:
     void FillGradient(const SceneObject& a_object, const Rect& a_rect, Color a_bottom, Color a_top);
     /// a_topLeft is that corner of the block's Size(). The colour's alpha also fades its outline and shadow.
     void DrawText(const SceneObject& a_object, Vec2 a_topLeft, const TextBlock& a_text, Color a_color);
-    /// Triangles, as three indices each.
-    void DrawMesh(std::span<const MeshPoint> a_points, std::span<const int> a_indices);
+    /// Triangles, as three indices each, covered with the sprite at its full resolution.
+    void DrawMesh(std::span<const MeshPoint> a_points, std::span<const int> a_indices, const Sprite& a_sprite,
+                  Color a_color);
 
     /// Until the matching Pop, nothing is painted outside the upright screen rectangle around this one. They nest.
     void PushClip(const SceneObject& a_object, const Rect& a_rect);

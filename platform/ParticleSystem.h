@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/Painter.h"
@@ -8,7 +7,7 @@
 #include "platform/Sprite.h"
 
 /// Emits small sprites that fly, spin and fade. They live in the object's own space, so they move and scale with it.
-/// It has a generator of its own, and never draws from Random. Deactivating it clears it.
+/// It never draws from Random. Deactivating it clears it.
 class ParticleSystem : public Renderer, public CanvasPaintable {
 public:
     /// Each particle draws its own value from this.
@@ -93,16 +92,16 @@ private:
     void OnDisable() override;
     void OnFrame() override;
 
+    float Duration() const;
+    void PlayAlone();
     void Restart();
     void Advance(float a_seconds);
     void EmitUntil(float a_time);
     void Emit(int a_count);
-    float Draw(Range a_range);
 
     std::vector<Particle> m_particles;
     float m_time = 0;  // Negative during the start delay.
     float m_owed = 0;  // The fraction of a particle that the rate has yet to emit.
-    std::uint32_t m_randomState = 0;
     bool m_bEmitting = false;
     bool m_bPaused = false;
 };

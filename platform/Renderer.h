@@ -26,9 +26,8 @@ public:
     virtual bool PaintsSubtree() const { return false; }
 
 protected:
-    // An override calls these too.
+    /// An override calls this too.
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     friend class DrawList;

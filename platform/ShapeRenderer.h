@@ -11,10 +11,11 @@ class ShapeRenderer : public Renderer {
 public:
     using Ring = std::vector<Vec2>;
 
-    /// How far inwards the fill lightens, in world units. Narrow parts get less.
-    float m_glowWidth = 0.07f;
-    /// The shares by which the colour is brightened at the edge of the fill, and in the rim.
-    float m_glowStrength = 0.22f;
+    /// How far inwards the fill lightens, in world units.
+    float m_glowWidth = 0.12f;
+    /// How much brighter the fill is at the edge, as a share of its colour. Both are read when it is first painted.
+    float m_glowStrength = 0.45f;
+    /// From 0, a rim in the colour of the fill's edge, to 1, one that is nearly white.
     float m_rimStrength = 0.7f;
     /// As a share of the screen's height, so it is the same at every zoom.
     float m_rimWidth = 1.5f / 960;

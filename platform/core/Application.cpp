@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "platform/Collider.h"
+#include "platform/Display.h"
 #include "platform/Preferences.h"
 #include "platform/Sound.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/World.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/Surface.h"
 #include "platform/tween/Animation.h"
 
 namespace {
@@ -67,6 +70,15 @@ void Application::RunFrame() {
         Simulate();
     }
     Service<Preferences>().Commit();
+    if (m_bFocused)
+        Draw();
+}
+
+void Application::Draw() const {
+    if (Surface* surface = Service<Display>().GetSurface()) {
+        DrawList::Get().Paint(*surface);
+        surface->Present();
+    }
 }
 
 void Application::DeliverFocusChanges() {

@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "platform/Content.h"
+#include "platform/desktop/PangoTypesetter.h"
+#include "platform/desktop/Png.h"
 #include "tests/support/MemoryPreferenceStore.h"
 
 Driver::Driver()
     : m_store(std::make_shared<MemoryPreferenceStore>()),
       m_content(std::make_shared<Content>(TAMBERQUILL_CONTENT_DIR)) {
     services.Provide<Content>(m_content);
+    services.Provide<Display>(display);
+    services.Provide<Typesetter>(std::make_shared<PangoTypesetter>());
     services.Provide<Device>(device);
     services.Provide<Web>(web);
     services.Provide<SoundOutput>(sound);
@@ -70,6 +74,11 @@ bool Driver::AdvanceUntil(const std::function<bool()>& a_condition, double a_sec
         Step();
     }
     return true;
+}
+
+void Driver::SaveScreenshot(const std::filesystem::path& a_file) const {
+    std::filesystem::create_directories(std::filesystem::absolute(a_file).parent_path());
+    SavePng(display->Capture().pixels, a_file);
 }
 
 void Driver::LoseFocus() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "platform/Application.h"
 #include "platform/Preferences.h"
+#include "tests/support/HeadlessDisplay.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/ScriptedDevices.h"
@@ -37,6 +39,9 @@ public:
     void LoseFocus();
     void GainFocus();
 
+    /// Writes what is on the screen as a PNG file, making its folder if need be. To read pixels, see display->Capture.
+    void SaveScreenshot(const std::filesystem::path& a_file) const;
+
     /// The stored state, to read or to plant values in, whether or not the application is running.
     /// Ask anew after a quit or a kill, which drops whatever no frame has stored.
     Preferences& Prefs() const { return *m_preferences; }
@@ -47,6 +52,7 @@ public:
     /// What the next start is handed. A test may add to it, or replace a service.
     Services services;
     const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    const std::shared_ptr<HeadlessDisplay> display = std::make_shared<HeadlessDisplay>();
     const std::shared_ptr<ScriptedDevice> device = std::make_shared<ScriptedDevice>();
     const std::shared_ptr<ScriptedWeb> web = std::make_shared<ScriptedWeb>();
     const std::shared_ptr<RecordedSound> sound = std::make_shared<RecordedSound>();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Text.h"
+
+/// Lays text out with Pango, in Comfortaa with the Noto fonts behind it.
+class PangoTypesetter : public Typesetter {
+public:
+    PangoTypesetter();
+    ~PangoTypesetter() override;
+
+    std::shared_ptr<const TextBlock> LayOut(std::string_view a_text, const TextStyle& a_style) override;
+
+private:
+    struct Fonts;
+
+    std::unique_ptr<Fonts> m_fonts;  // For the language of the last layout.
+};

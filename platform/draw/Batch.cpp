@@ -1,0 +1,41 @@
+#include "platform/draw/Batch.h"
+
+void Batch::Use(const TextureRef& a_texture) {
+    if (a_texture != m_texture) {
+        Flush();
+        m_texture = a_texture;
+    }
+}
+
+void Batch::Clip(const Rect& a_onScreen) {
+    Flush();
+    const Vec2Int from = glm::round(Vec2(a_onScreen.min.x, m_screenHeight - a_onScreen.max.y));
+    const Vec2Int to = glm::round(Vec2(a_onScreen.max.x, m_screenHeight - a_onScreen.min.y));
+    m_surface.SetClip(from, to - from);
+}
+
+void Batch::AddQuad(const ScreenTransform& a_transform, const Rect& a_rect, const Rect& a_uv, Rgba a_bottom,
+                    Rgba a_top) {
+    const int first = static_cast<int>(m_vertices.size());
+    m_vertices.push_back(VertexAt(a_transform(a_rect.min), a_uv.min, a_bottom));
+    m_vertices.push_back(VertexAt(a_transform({a_rect.max.x, a_rect.min.y}), {a_uv.max.x, a_uv.min.y}, a_bottom));
+    m_vertices.push_back(VertexAt(a_transform(a_rect.max), a_uv.max, a_top));
+    m_vertices.push_back(VertexAt(a_transform({a_rect.min.x, a_rect.max.y}), {a_uv.min.x, a_uv.max.y}, a_top));
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+        m_indices.push_back(first + corner);
+}
+
+void Batch::AddMesh(std::span<const MeshPoint> a_points, std::span<const int> a_indices, Rgba a_color) {
+    const int first = static_cast<int>(m_vertices.size());
+    for (const MeshPoint& point : a_points)
+        m_vertices.push_back(VertexAt(point.onScreen, point.uv, a_color));
+    for (const int index : a_indices)
+        m_indices.push_back(first + index);
+}
+
+void Batch::Flush() {
+    if (!m_indices.empty())
+        m_surface.Draw(m_texture.get(), m_vertices, m_indices);
+    m_vertices.clear();
+    m_indices.clear();
+}

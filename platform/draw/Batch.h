@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "platform/Painter.h"
+#include "platform/draw/Surface.h"
+
+/// Gathers triangles, and hands those that follow each other with one texture to the surface in one call.
+/// It takes screen coordinates, and texture coordinates that likewise start at the bottom left.
+class Batch {
+public:
+    Batch(Surface& a_surface, float a_screenHeight) : m_surface(a_surface), m_screenHeight(a_screenHeight) {}
+
+    /// For what is added from now on. Null is plain colour.
+    void Use(const TextureRef& a_texture);
+    void Clip(const Rect& a_onScreen);
+
+    void AddQuad(const ScreenTransform& a_transform, const Rect& a_rect, const Rect& a_uv, Rgba a_bottom, Rgba a_top);
+    void AddMesh(std::span<const MeshPoint> a_points, std::span<const int> a_indices, Rgba a_color);
+
+    void Flush();
+
+private:
+    Vertex VertexAt(Vec2 a_onScreen, Vec2 a_uv, Rgba a_color) const {
+        // Rounding can leave a coordinate just outside the texture, and a surface may refuse the whole batch for that.
+        const Vec2 uv{std::clamp(a_uv.x, 0.f, 1.f), std::clamp(1 - a_uv.y, 0.f, 1.f)};
+        return {{a_onScreen.x, m_screenHeight - a_onScreen.y}, a_color, uv};
+    }
+
+    Surface& m_surface;
+    float m_screenHeight;
+    TextureRef m_texture;
+    std::vector<Vertex> m_vertices;
+    std::vector<int> m_indices;
+};

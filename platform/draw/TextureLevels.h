@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/draw/Surface.h"
+
+/// A sprite's pixels at full size and halved any number of times, each made when it is first needed. The two axes are
+/// halved apart, so a long thin link is smooth across and still sharp along.
+class TextureLevels {
+public:
+    explicit TextureLevels(std::function<Pixels()> a_readPixels) : m_readPixels(std::move(a_readPixels)) {}
+
+    /// The level that suits a drawing in which the whole picture would be that many pixels across.
+    /// Pixels that cannot be read are logged once, and drawn as nothing.
+    const TextureRef& For(Surface& a_surface, Vec2 a_sizeOnScreen);
+
+private:
+    struct Level {
+        Vec2Int size;
+        TextureRef texture;
+    };
+
+    void Read();
+
+    std::function<Pixels()> m_readPixels;
+    Pixels m_pixels;
+    Ref<Surface> m_surface;
+    std::vector<Level> m_levels;
+};
