@@ -24,10 +24,13 @@ struct MediationError {
 
 /// What one showing of an ad earned.
 struct ImpressionData {
-    /// In US dollars, when the network tells.
+    static constexpr std::string_view kCurrency = "USD";
+
+    /// Absent when the network does not tell.
     std::optional<double> revenue;
     std::string country, adNetwork, adFormat, adUnitId, adUnitName;
 
+    bool IsPaid() const { return revenue.value_or(0) > 0; }
     std::string ToString() const;
 };
 

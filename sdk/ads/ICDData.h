@@ -10,6 +10,9 @@ namespace Tarvex {
 
 /// The rules that say when an interstitial may be shown. Times are in seconds.
 struct ICDData {
+    /// The start value by which a campaign asks for tutorialRequired.
+    static constexpr int kStartAfterTutorial = -1;
+
     /// Play time before the first interstitial ever.
     int cooldownGeneral = 0;
     /// Real time after each start of the application.

@@ -1,0 +1,105 @@
+#include "sdk/ads/AFAttributionSetup.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "sdk/SavedRecord.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/ads/CampaignName.h"
+#include "sdk/analytics/AnalyticsManager.h"
+
+namespace Tarvex {
+namespace {
+
+constexpr int kLongestPlaytimeCooldown = 3600;
+
+std::optional<int> ParseNumber(std::string_view a_text) {
+    if (a_text.starts_with('+') && !a_text.starts_with("+-"))
+        a_text.remove_prefix(1);
+    int number = 0;
+    const char* end = a_text.data() + a_text.size();
+    const auto [stop, error] = std::from_chars(a_text.data(), end, number);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ICDData> AFAttributionSetup::ICD_SAVED() {
+    return LoadRecord<ICDData>(AF_ICD_DATA_SAVEKEY);
+}
+
+void AFAttributionSetup::SetICD_SAVED(const std::optional<ICDData>& a_data) {
+    SaveRecord(AF_ICD_DATA_SAVEKEY, a_data);
+}
+
+std::optional<ROFData> AFAttributionSetup::ROF_SAVED() {
+    return LoadRecord<ROFData>(AF_ROF_DATA_SAVEKEY);
+}
+
+void AFAttributionSetup::SetROF_SAVED(const std::optional<ROFData>& a_data) {
+    SaveRecord(AF_ROF_DATA_SAVEKEY, a_data);
+}
+
+std::optional<ICDData> AFAttributionSetup::ParseICDData(std::string_view a_campName, DateTime a_installTime) {
+    const size_t found = a_campName.find(AF_INTER_CD_PREFIX);
+    if (found == std::string_view::npos)
+        return std::nullopt;
+
+    const std::vector<std::string_view> pieces = SplitCampaignName(a_campName.substr(found));
+    const auto prefix = std::find(pieces.begin(), pieces.end(), AF_INTER_CD_PREFIX);
+    const auto numberAt = [&](int a_place) {
+        return a_place < pieces.end() - prefix ? ParseNumber(prefix[a_place]) : std::nullopt;
+    };
+
+    const std::optional<int> start = numberAt(1);
+    if (!start)
+        return std::nullopt;
+
+    ICDData rules;
+    rules.tutorialRequired = *start == ICDData::kStartAfterTutorial;
+    if (*start > kLongestPlaytimeCooldown) {
+        rules.generalStart = a_installTime.AddSeconds(*start);
+    } else {
+        rules.cooldownGeneral = *start;
+        rules.generalCooldownPlaytimeRemained = static_cast<float>(*start);
+    }
+    if (const std::optional<int> session = numberAt(2)) {
+        rules.cooldownSession = *session;
+        rules.cooldownBetween = numberAt(3).value_or(0);
+    }
+    return rules;
+}
+
+void AFAttributionSetup::OnCreated() {
+    m_revenueSendLimits = ROF_SAVED();
+}
+
+void AFAttributionSetup::SetCampaign(std::string_view a_campaign, const std::optional<std::string>& a_mediaSource,
+                                     DateTime a_installTime) {
+    if (!AdsManager::Exist()) {
+        Log::Error("[Tarvex] Error! Ads Manager doesn't exist!");
+        return;
+    }
+
+    const std::optional<ICDData> rules = ParseICDData(a_campaign, a_installTime);
+    SetICD_SAVED(rules);
+    AdsManager::Instance().UpdateICDData(rules);
+
+    m_revenueSendLimits = ROFData::ParseDataFromCampaignName(a_campaign);
+    SetROF_SAVED(m_revenueSendLimits);
+
+    TarvexAnalytics::AnalyticsManager::CustomEvent(
+        "af_campaign", {{"icd_data", rules ? rules->GetCampaignString(AF_INTER_CD_PREFIX, a_installTime) : "not_set"},
+                        {"media_source", ToJsonTree(a_mediaSource)},
+                        {"rof_data", m_revenueSendLimits->GetCampaignString()}});
+}
+
+bool AFAttributionSetup::CheckAFRevenueSendConditions(std::string_view a_adNetwork) const {
+    return !m_revenueSendLimits || m_revenueSendLimits->CheckAFRevenueSendConditions(a_adNetwork);
+}
+
+bool AFAttributionSetup::HasSomeROFData() const {
+    return m_revenueSendLimits && !m_revenueSendLimits->IsEmpty();
+}
+
+}  // namespace Tarvex
