@@ -11,8 +11,8 @@
 
 namespace Tarvex {
 
-/// The SDK's cipher is the toolkit's, with a key of its own.
-using Orlix::XOREncryption;
+/// The SDK's cipher is the toolkit's, used with a key of its own.
+using ::XOREncryption;
 
 namespace detail {
 /// Null when nothing is stored. Throws when what is stored cannot be decoded.

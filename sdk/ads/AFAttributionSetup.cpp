@@ -5,8 +5,8 @@
 
 #include "sdk/SavedRecord.h"
 #include "sdk/ads/AdsManager.h"
-#include "sdk/ads/CampaignName.h"
 #include "sdk/analytics/AnalyticsManager.h"
+#include "toolkit/core/Strings.h"
 
 namespace Tarvex {
 namespace {
@@ -45,7 +45,7 @@ std::optional<ICDData> AFAttributionSetup::ParseICDData(std::string_view a_campN
     if (found == std::string_view::npos)
         return std::nullopt;
 
-    const std::vector<std::string_view> pieces = SplitCampaignName(a_campName.substr(found));
+    const std::vector<std::string> pieces = Orlix::Split(a_campName.substr(found), '_');
     const auto prefix = std::find(pieces.begin(), pieces.end(), AF_INTER_CD_PREFIX);
     const auto numberAt = [&](int a_place) {
         return a_place < pieces.end() - prefix ? ParseNumber(prefix[a_place]) : std::nullopt;

@@ -20,7 +20,7 @@ namespace {
 
 using TarvexAnalytics::AnalyticsManager;
 
-constexpr double kConnectionTimeoutSeconds = 3;
+constexpr float kConnectionTimeoutSeconds = 3;
 
 float GameTime() {
     return static_cast<float>(Time::Now());
@@ -337,8 +337,17 @@ void AdsManager::OnFocus(bool a_bFocused) {
 
 // Connectivity
 
-Task AdsManager::CheckConnection() {
-    @@CHECK@@
+void AdsManager::CheckConnection() {
+    if (!Service<Device>().IsNetworkReachable()) {
+        OnConnectionChecked(false);
+        return;
+    }
+    Service<Web>().Head(Setting("connectivityCheckUrl"), kConnectionTimeoutSeconds,
+                        Bind(this, [this](bool a_bAnswered) {
+                            if (!a_bAnswered)
+                                Log::Warning("[Tarvex] Some problem with connection.");
+                            OnConnectionChecked(a_bAnswered);
+                        }));
 }
 
 void AdsManager::OnConnectionChecked(bool a_hasInternet) {

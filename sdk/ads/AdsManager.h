@@ -8,7 +8,6 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/PerApp.h"
-#include "platform/Task.h"
 #include "sdk/ads/ICDData.h"
 #include "sdk/ads/TarvexCustomSettings.h"
 
@@ -117,7 +116,7 @@ private:
     void OnDisplayAdError(const MediationAdInfo* a_adInfo, const MediationError* a_error, EAdType a_adType);
     void AnswerInstigator(bool a_result);
 
-    Task CheckConnection();
+    void CheckConnection();
     void OnConnectionChecked(bool a_hasInternet);
 
     static inline PerApp<Ref<AdsManager>> m_instance;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Mediation.h"
+#include "platform/Task.h"
 #include "sdk/ads/AdsManager.h"
 
 namespace Tarvex {

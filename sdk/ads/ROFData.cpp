@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/Log.h"
-#include "sdk/ads/CampaignName.h"
+#include "toolkit/core/Strings.h"
 
 namespace Tarvex {
 
@@ -17,11 +17,8 @@ ROFData ROFData::ParseDataFromCampaignName(std::string_view a_campName) {
         return {};
 
     const size_t start = startTag + START_TAG.size();
-    std::vector<std::string> networks;
-    for (const std::string_view piece : SplitCampaignName(a_campName.substr(start, end - start))) {
-        if (!piece.empty())
-            networks.emplace_back(piece);
-    }
+    std::vector<std::string> networks = Orlix::Split(a_campName.substr(start, end - start), '_');
+    std::erase(networks, "");
     return networks.empty() ? ROFData{} : ROFData{std::move(networks)};
 }
 

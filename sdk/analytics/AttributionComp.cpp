@@ -6,12 +6,13 @@
 #include "platform/Json.h"
 #include "platform/Mediation.h"
 #include "sdk/ads/TarvexCustomSettings.h"
+#include "toolkit/core/Persistence.h"
 
 namespace TarvexAnalytics {
 namespace {
 
 constexpr std::string_view kUnreportedCountry = "CN";
-constexpr std::string_view kInvariantTime = "MM/dd/yyyy HH:mm:ss";
+constexpr std::string_view kInvariantTime = Orlix::Persistence::DTFormatSec;
 
 Json ParseOrLog(const std::string& a_text) {
     try {

@@ -100,7 +100,8 @@ void PlaytimeDataSaver::OnAdWatched(const Tarvex::AdInfo& a_ad) {
 
     const std::string name = fmt::format("{}_{}{}", Tarvex::AdTypeName(a_ad.AdType), std::min(count, kLastNumberedAd),
                                          count > kLastNumberedAd ? "+" : "");
-    AnalyticsManager::CustomEvent(name, {{"playtime_range", GetRangeString()}, {"internet", @@REACH@@}});
+    AnalyticsManager::CustomEvent(
+        name, {{"playtime_range", GetRangeString()}, {"internet", Service<Device>().IsNetworkReachable()}});
 }
 
 }  // namespace TarvexAnalytics

@@ -40,8 +40,8 @@ protected:
     virtual Task ShowRateUsPanel();
     virtual int GetRateUsResult() const;
     virtual bool IsRateUsDelayElapsed() const;
-    /// Runs the store's review flow.
-    virtual Routine PlatformNativeRateUs();
+    /// Starts the store's review flow.
+    virtual void PlatformNativeRateUs();
 
 private:
     void Refuse();
