@@ -13,6 +13,7 @@ inline constexpr Color kPanel = Color::Hex(0x1d2458);
 inline constexpr Color kCard = Color::Hex(0x2c3578);         ///< Raised on a panel: tiles and rows.
 inline constexpr Color kGlass = Color::Hex(0x0c1136, 0.9f);  ///< Whatever floats over the map.
 inline constexpr Color kRim = Color::Hex(0x8f9dff, 0.35f);   ///< The thin line round a surface.
+inline constexpr Color kSheen = Color::Hex(0x6f6cf0, 0.2f);  ///< The light on the upper part of a panel.
 
 // Texts and accents.
 inline constexpr Color kText = Color::Hex(0xf5f7ff);
@@ -55,7 +56,9 @@ inline constexpr Vec2 kCanvasSize{1080, 1920};
 /// Sorting orders of the screen canvases: a higher one is drawn, and touched, before a lower one.
 namespace Order {
 inline constexpr int kTutorial = 90;
-inline constexpr int kHud = 100;  ///< With its popups and toasts.
+inline constexpr int kHud = 100;  ///< With its popups.
+inline constexpr int kAdsBreak = 120;
+inline constexpr int kToasts = 140;
 inline constexpr int kFade = 200;
 inline constexpr int kLoading = 300;
 inline constexpr int kTerms = 400;
