@@ -96,6 +96,9 @@ Tween TweenPunchScale(const Ref<SceneObject>& a_object, Vec3 a_punch, float a_se
 /// Moves along the Catmull-Rom curve through the world points, evenly by length before easing.
 /// a_resolution is the number of straight pieces that measure the curve between two points.
 Tween TweenPath(const Ref<SceneObject>& a_object, std::vector<Vec3> a_points, float a_seconds, int a_resolution = 10);
+/// The same through points of its parent's space.
+Tween TweenLocalPath(const Ref<SceneObject>& a_object, std::vector<Vec3> a_points, float a_seconds,
+                     int a_resolution = 10);
 
 // For components that offer tweens of their own.
 

@@ -50,11 +50,13 @@ PopupFrame Popup(Orlix::PopupPanel& a_panel, const PopupStyle& a_style) {
 
     const float titleMargin = a_style.bCloseButton ? kCloseInset + Theme::kIconButtonSize : Theme::kPadding;
     const Spot titleSpot = Docked(Anchor::kTop, {0, -24}, {a_style.width - 2 * titleMargin, 124});
-    Label& title = a_style.titleSid.empty() ? Text(window, "Title", "", titleSpot, Theme::kTitleSize)
-                                            : Translated(window, "Title", a_style.titleSid, titleSpot, Theme::kTitleSize);
+    Label& title = a_style.titleSid.empty()
+                       ? Text(window, "Title", "", titleSpot, Theme::kTitleSize)
+                       : Translated(window, "Title", a_style.titleSid, titleSpot, Theme::kTitleSize);
 
     const float bodyWidth = a_style.width - 2 * Theme::kPadding;
-    SceneObject& body = Group(window, "Body", Docked(Anchor::kTop, {0, -kHeaderHeight}, {bodyWidth, a_style.bodyHeight}));
+    SceneObject& body =
+        Group(window, "Body", Docked(Anchor::kTop, {0, -kHeaderHeight}, {bodyWidth, a_style.bodyHeight}));
     if (a_style.bodyHeight == 0)
         window.Add<FitToBody>().m_body = body.Add<Layout>().Column(Theme::kGap).FitContent();
 

@@ -91,7 +91,8 @@ SceneObject& Window(SceneObject& a_parent, std::string a_name, const Spot& a_spo
     return window;
 }
 
-Image& Picture(SceneObject& a_parent, std::string a_name, std::string_view a_address, const Spot& a_spot, Color a_tint) {
+Image& Picture(SceneObject& a_parent, std::string a_name, std::string_view a_address, const Spot& a_spot,
+               Color a_tint) {
     const SpriteRef sprite = a_address.empty() ? nullptr : Assets::GetSprite(a_address);
     SceneObject& picture = Group(a_parent, std::move(a_name), a_spot);
     return picture.Add<Image>(sprite, a_tint).KeepAspect().BlankWithoutSprite().IgnorePointer();
@@ -146,7 +147,8 @@ Slider& ProgressBar(SceneObject& a_parent, std::string a_name, const Spot& a_spo
     track.Sliced(radius / kSpriteRadius);
 
     Slider& slider = track.Object().Add<Slider>();
-    slider.m_fillRect = Plate(Group(track.Object(), "Room", Fill(kInset)), "Fill", Fill(), a_color, radius - kInset).Rect();
+    slider.m_fillRect =
+        Plate(Group(track.Object(), "Room", Fill(kInset)), "Fill", Fill(), a_color, radius - kInset).Rect();
     return slider;
 }
 

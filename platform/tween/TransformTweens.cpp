@@ -117,11 +117,24 @@ Tween TweenPunchScale(const Ref<SceneObject>& a_object, Vec3 a_punch, float a_se
     return Tweens::Start(std::make_shared<Punch>(a_object, a_punch, a_seconds, a_vibrato, a_elasticity));
 }
 
-Tween TweenPath(const Ref<SceneObject>& a_object, std::vector<Vec3> a_points, float a_seconds, int a_resolution) {
+namespace {
+
+Tween FollowCurve(const Ref<SceneObject>& a_object, void (SceneObject::*a_place)(Vec3), std::vector<Vec3> a_points,
+                  float a_seconds, int a_resolution) {
     if (a_points.empty())
         return {};
-    TweenPose pose = [a_object, curve = Curve(std::move(a_points), std::max(a_resolution, 1))](float a_share) {
-        a_object->SetPosition(curve.AtShare(a_share));
+    TweenPose pose = [a_object, a_place, curve = Curve(std::move(a_points), std::max(a_resolution, 1))](float a_share) {
+        std::invoke(a_place, *a_object, curve.AtShare(a_share));
     };
     return MakeTween(a_object.GetLife(), a_seconds, [pose = std::move(pose)] { return pose; });
+}
+
+}  // namespace
+
+Tween TweenPath(const Ref<SceneObject>& a_object, std::vector<Vec3> a_points, float a_seconds, int a_resolution) {
+    return FollowCurve(a_object, &SceneObject::SetPosition, std::move(a_points), a_seconds, a_resolution);
+}
+
+Tween TweenLocalPath(const Ref<SceneObject>& a_object, std::vector<Vec3> a_points, float a_seconds, int a_resolution) {
+    return FollowCurve(a_object, &SceneObject::SetLocalPosition, std::move(a_points), a_seconds, a_resolution);
 }
