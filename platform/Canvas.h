@@ -26,9 +26,8 @@ public:
     bool PaintsSubtree() const override { return true; }
 
 private:
-    void OnCreate() override { FitToScreen(); }
+    void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     ECanvasSpace m_space;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/Graphic.h"
 #include "platform/Painter.h"
 #include "platform/Sprite.h"
@@ -20,7 +18,7 @@ public:
     /// The sprite's border keeps its size, times a_borderScale.
     Image& Sliced(float a_borderScale = 1);
     Image& Tiled(float a_tileScale = 1);
-    /// Shows only the share that SetFillAmount gives.
+    /// Shows only the share that SetFillAmount gives. A radial fill needs a sprite.
     Image& Filled(EFill a_fill);
     /// As large as fits the rectangle without stretching, in its middle.
     Image& KeepAspect();

@@ -25,8 +25,8 @@ public:
 private:
     enum class EKind { ROW, COLUMN, GRID };
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnEnable() override { Apply(); }
     void ArrangeLine(const std::vector<RectTransform*>& a_items, int a_axis) const;
     void ArrangeGrid(const std::vector<RectTransform*>& a_items) const;
     Rect RoomFor(int a_axis, float a_contentLength) const;

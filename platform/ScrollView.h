@@ -41,6 +41,7 @@ private:
     void OnWheel(float a_notches) override;
 
     void LayOutContent() const;
+    float ViewLength() const;
     float Range() const;
     float Offset() const;
     void SetOffset(float a_offset);

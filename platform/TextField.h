@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Pointer.h"
-#include "platform/Renderer.h"
 
 class Label;
 
@@ -42,7 +42,6 @@ private:
     class Caret;
 
     void OnCreate() override;
-    void OnFocus(bool a_bFocused) override;
     void OnDisable() override { EndEdit(); }
     void OnPointerClick(const PointerEvent& a_event) override;
 
