@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Surface.h"
+#include "platform/ui/UiFrame.h"
 #include "platform/tween/Animation.h"
 
 namespace {
@@ -68,6 +69,8 @@ void Application::RunFrame() {
     if (m_bFocused) {
         Time::Advance(elapsed);
         Simulate();
+    } else {
+        UiFrame::CancelInput();
     }
     Service<Preferences>().Commit();
     if (m_bFocused)
@@ -85,6 +88,8 @@ void Application::DeliverFocusChanges() {
     for (const bool bFocused : std::exchange(m_focusChanges, {})) {
         if (std::exchange(m_bFocused, bFocused) == bFocused)
             continue;
+        if (!bFocused)
+            UiFrame::CancelInput();  // Before the hooks, so that they save what it finishes.
         Service<SoundOutput>().SetPaused(!bFocused);
         World::Get().RunFocusHooks(bFocused);
     }
@@ -92,6 +97,9 @@ void Application::DeliverFocusChanges() {
 
 void Application::Simulate() {
     World& world = World::Get();
+
+    UiFrame::Settle();
+    UiFrame::DispatchInput();
 
     m_services.PollAll();
     Scheduler::Resume(EFramePhase::ANSWERS);
@@ -105,6 +113,7 @@ void Application::Simulate() {
     Scheduler::Resume(EFramePhase::END_OF_FRAME);
     world.DestroyDoomed();
     world.LoadRequestedScene();
+    UiFrame::Settle();
     Scheduler::Sweep();
     world.FreeDestroyed();
 }

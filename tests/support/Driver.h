@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/Application.h"
+#include "platform/Pointer.h"
 #include "platform/Preferences.h"
 #include "tests/support/HeadlessDisplay.h"
 #include "tests/support/ManualClock.h"
@@ -42,6 +44,35 @@ public:
     /// Writes what is on the screen as a PNG file, making its folder if need be. To read pixels, see display->Capture.
     void SaveScreenshot(const std::filesystem::path& a_file) const;
 
+    // Input. Points are screen pixels from the bottom left. Each press, move and release takes one frame.
+
+    void Press(Vec2 a_point, int a_finger = 0);
+    void MoveTo(Vec2 a_point, int a_finger = 0);
+    void Release(int a_finger = 0);
+    void Tap(Vec2 a_point);
+    /// Taps the screen where the object is, whatever may cover it. True when that hit it or one of its children.
+    bool Tap(const SceneObject& a_object);
+    bool Tap(std::string_view a_path);
+    void Drag(Vec2 a_from, Vec2 a_to, int a_frames = 12);
+    /// Two fingers side by side, that far apart.
+    void Pinch(Vec2 a_center, float a_fromDistance, float a_toDistance, int a_frames = 12);
+    /// What it starts goes on for about a third of a second.
+    void Wheel(Vec2 a_point, float a_notches);
+    void Type(std::string a_text);
+    void PressKey(EEditKey a_key);
+
+    // Looking at the scene
+
+    /// By name, or by "Popup/Close": a Close anywhere below a Popup. Active objects are preferred. Throws for none.
+    SceneObject& Find(std::string_view a_path) const;
+    SceneObject* TryFind(std::string_view a_path) const;
+    /// The middle of its rectangle, or else its position.
+    Vec2 ScreenPoint(const SceneObject& a_object) const;
+    /// Of the labels that are shown and in view, covered or not, in hierarchy order.
+    std::vector<std::string> VisibleTexts() const;
+    /// A line for each shown label that overflows or lacks a glyph, also where it takes scrolling to see it.
+    std::vector<std::string> BadLabels() const;
+
     /// The stored state, to read or to plant values in, whether or not the application is running.
     /// Ask anew after a quit or a kill, which drops whatever no frame has stored.
     Preferences& Prefs() const { return *m_preferences; }
@@ -65,6 +96,7 @@ private:
     std::shared_ptr<PreferenceStore> m_store;
     std::shared_ptr<Preferences> m_preferences;
     std::shared_ptr<Content> m_content;
+    std::map<int, Vec2> m_fingers;
     std::function<void()> m_boot;
     std::unique_ptr<Application> m_application;
 };
