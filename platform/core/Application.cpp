@@ -11,8 +11,8 @@
 #include "platform/core/World.h"
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Surface.h"
-#include "platform/ui/UiFrame.h"
 #include "platform/tween/Animation.h"
+#include "platform/ui/UiFrame.h"
 
 namespace {
 Application* s_current = nullptr;

@@ -29,7 +29,8 @@ void Fingers::Move(int a_id, Vec2 a_position) {
     PointerEvent& event = finger->event;
     event.delta = a_position - std::exchange(event.position, a_position);
 
-    if (!event.bDragging && finger->dragged && glm::distance(a_position, event.pressPosition) > Pointer::kDragThreshold) {
+    if (!event.bDragging && finger->dragged &&
+        glm::distance(a_position, event.pressPosition) > Pointer::kDragThreshold) {
         event.bDragging = true;
         Notify(finger->dragged, &IDragHandler::OnBeginDrag, event);
     }

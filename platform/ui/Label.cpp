@@ -34,7 +34,9 @@ Label& Label::Bold(bool a_bBold) {
 
 Label& Label::Align(Vec2 a_alignment) {
     m_alignment = a_alignment;
-    m_style.align = a_alignment.x < 0.5f ? ETextAlign::LEFT : a_alignment.x > 0.5f ? ETextAlign::RIGHT : ETextAlign::CENTER;
+    m_style.align = a_alignment.x < 0.5f   ? ETextAlign::LEFT
+                    : a_alignment.x > 0.5f ? ETextAlign::RIGHT
+                                           : ETextAlign::CENTER;
     return Changed();
 }
 

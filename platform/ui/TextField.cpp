@@ -129,13 +129,20 @@ void TextField::Type(std::string_view a_text) {
 
 void TextField::PressKey(EEditKey a_key) {
     switch (a_key) {
-        case EEditKey::BACKSPACE: return Replace(CharacterBefore(m_text, m_caret), m_caret, {});
-        case EEditKey::DELETE: return Replace(m_caret, CharacterAfter(m_text, m_caret), {});
-        case EEditKey::LEFT: return MoveCaret(CharacterBefore(m_text, m_caret));
-        case EEditKey::RIGHT: return MoveCaret(CharacterAfter(m_text, m_caret));
-        case EEditKey::HOME: return MoveCaret(0);
-        case EEditKey::END: return MoveCaret(m_text.size());
-        case EEditKey::ENTER: return EndEdit();
+        case EEditKey::BACKSPACE:
+            return Replace(CharacterBefore(m_text, m_caret), m_caret, {});
+        case EEditKey::DELETE:
+            return Replace(m_caret, CharacterAfter(m_text, m_caret), {});
+        case EEditKey::LEFT:
+            return MoveCaret(CharacterBefore(m_text, m_caret));
+        case EEditKey::RIGHT:
+            return MoveCaret(CharacterAfter(m_text, m_caret));
+        case EEditKey::HOME:
+            return MoveCaret(0);
+        case EEditKey::END:
+            return MoveCaret(m_text.size());
+        case EEditKey::ENTER:
+            return EndEdit();
     }
 }
 

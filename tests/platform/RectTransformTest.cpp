@@ -50,7 +50,9 @@ TEST_F(Rectangles, OfAScreenCanvasStayPutWhateverTheCameraAndTheWindowDo) {
         a_hud.Child(0).AddChild("Coin").Rect().Dock(Anchor::kTopLeft, {0, 0}, {80, 80});
     };
     SceneObject& hud = Instantiate({"Hud", build});
-    const auto coinOnScreen = [&] { return camera->WorldToScreen({driver.Find("Coin").Rect().WorldBounds().Center(), 0}); };
+    const auto coinOnScreen = [&] {
+        return camera->WorldToScreen({driver.Find("Coin").Rect().WorldBounds().Center(), 0});
+    };
     EXPECT_THAT(coinOnScreen(), IsAbout(70, 890));
 
     camera->SetSize(1.3f);
@@ -58,12 +60,12 @@ TEST_F(Rectangles, OfAScreenCanvasStayPutWhateverTheCameraAndTheWindowDo) {
     driver.Advance(0.5);
     EXPECT_THAT(coinOnScreen(), IsAbout(70, 890));
 
-    driver.display->SetSize({800, 480});
+    driver.display->size = {800, 480};
     driver.Step();
     EXPECT_THAT(hud.Rect().Size(), IsAbout(3200, 1920));
     EXPECT_THAT(coinOnScreen(), IsAbout(35, 445));
 
-    driver.display->SetSize({270, 960});
+    driver.display->size = {270, 960};
     driver.Step();
     EXPECT_THAT(hud.Rect().Size(), IsAbout(1080, 3840));
 }

@@ -136,10 +136,8 @@ TEST_F(Typing, EditsWholeCharactersOfAnyScript) {
 
 TEST_F(Typing, EveryWayOfLeavingEndsTheEditOnce) {
     const std::function<void()> ways[] = {
-        [&] { driver.PressKey(EEditKey::ENTER); },
-        [&] { driver.Tap(Vec2(20, 20)); },
-        [&] { driver.LoseFocus(), driver.GainFocus(); },
-        [&] { screen->SetActive(false), screen->SetActive(true); },
+        [&] { driver.PressKey(EEditKey::ENTER); },       [&] { driver.Tap(Vec2(20, 20)); },
+        [&] { driver.LoseFocus(), driver.GainFocus(); }, [&] { screen->SetActive(false), screen->SetActive(true); },
         [&] { field->Object().DestroyNow(); },
     };
     for (const auto& leave : ways) {
