@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class BoxCollider;
+class Collider;
+class SpriteRenderer;
+
+namespace Nerin {
+
+class Star;
+
+/// A planned link, on a child of the star that it starts from. It is blocked while it crosses an obstacle or a country
+/// that the player does not own.
+class DottedLine : public Component {
+public:
+    /// Turns to aim the line. It holds the sprite and the trigger.
+    Ref<SceneObject> m_pointer;
+    Ref<SpriteRenderer> m_dottedLineSR;
+    Ref<BoxCollider> m_dottedLineCollider;
+    Color m_ableColor = Color::White();
+    Color m_unableColor = Color::White();
+    /// The world length of one of the star's own units.
+    float Offset2 = 0.03f;
+
+    // These also show the line, unless it has no length.
+    void PointAt(Star& a_star);
+    void PointAt(Vec3 a_point);
+    /// Hides the line if it points at that star.
+    void RemovePointer(const Star& a_star);
+
+    bool IsConnectable() const { return m_blockers.empty(); }
+
+    void SetColor(Color a_color);
+    void SetOffset(float a_offset) { Offset2 = a_offset; }
+
+private:
+    void OnCreate() override;
+
+    void OnTriggerEnter(Collider& a_other);
+    void OnTriggerExit(Collider& a_other);
+    void ShowVerdict() { SetColor(IsConnectable() ? m_ableColor : m_unableColor); }
+
+    /// Kept by identity rather than counted: a country may be bought while the line lies across it.
+    std::vector<Ref<Collider>> m_blockers;
+    Ref<Star> m_pointingAt;
+};
+
+}  // namespace Nerin
