@@ -1,0 +1,47 @@
+#include "app/screens/Hud.h"
+
+#include "app/screens/CountryChooser.h"
+#include "app/screens/Lobby.h"
+#include "app/screens/RateUsPrompt.h"
+#include "app/screens/RewardEffects.h"
+#include "app/screens/Toasts.h"
+#include "app/ui/Widgets.h"
+#include "game/flow/GameController.h"
+#include "game/screens/GameUI.h"
+#include "toolkit/ui/UILoaderBetween.h"
+
+namespace Nerin {
+namespace {
+
+/// The scene starts behind it, and fades it out once the map is there.
+void AddFadeOverlay(SceneObject& a_scene) {
+    SceneObject& overlay = Ui::Group(Ui::ScreenCanvas(a_scene, "Fade", Theme::Order::kFade), "Overlay");
+    overlay.Add<Image>(Theme::kNight);
+    overlay.Add<CanvasGroup>();
+    overlay.Add<Orlix::UILoaderBetween>();
+}
+
+}  // namespace
+
+void AddHud(SceneObject& a_scene, GameController& a_controller) {
+    SceneObject& screen = Ui::ScreenCanvas(a_scene, "HUD", Theme::Order::kHud);
+    GameUI& hud = screen.Add<GameUI>();
+    a_controller.gameUI = hud;
+
+    // From the back to the front.
+    AddLobby(hud);
+    AddCountryChooser(hud);
+    hud.m_fxParent = Ui::Group(Ui::Group(screen, "Effects"), "Keys");
+    hud.m_panelsSpwanParent = Ui::Group(screen, "Popups");
+    AddRateUs(a_controller.Object(), *hud.m_panelsSpwanParent);
+    AddToasts(hud);
+    AddFadeOverlay(a_scene);
+}
+
+void RegisterHudTemplates() {
+    RegisterRateUsPrompt();
+    RegisterRewardEffects();
+    RegisterToast();
+}
+
+}  // namespace Nerin

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/Task.h"
+#include "toolkit/data/BigNum.h"
+
+class Button;
+
+namespace Orlix {
+class UIPopUps;
+class UIPopupMessage;
+}  // namespace Orlix
+
+namespace Nerin {
+
+class CostCanvas;
+class LobbyUI;
+class UIResView;
+class UISelectCountry;
+class UISoftResView;
+
+/// The one object through which the game reaches its screens. It starts them in a fixed order, fits the top bar to the
+/// kind of map, and has an operation for each thing that the game can ask to be shown.
+class GameUI : public Component {
+public:
+    // The top bar. The "space" button opens the continents, and its marker says that a new one can be opened.
+    Ref<Button> m_spaceButton;
+    Ref<Button> m_settingsButton;
+    Ref<Button> m_galleryButton;
+    Ref<SceneObject> m_spaceBtnNotification;
+    Ref<UISoftResView> m_softResView;
+    Ref<UIResView> m_keyResView;
+
+    Ref<LobbyUI> m_lobbyUI;
+    Ref<SceneObject> m_lowerBoostPanel;
+    Ref<UISelectCountry> m_selectCountryUI;
+
+    /// Holds the popups, above the bars and the effects.
+    Ref<SceneObject> m_panelsSpwanParent;
+
+    /// A flying key appears under this, and a flying trophy under its parent.
+    Ref<SceneObject> m_fxParent;
+    Ref<Orlix::UIPopUps> InfoPanels;
+    /// Its object also carries the UISoftResView that shows the amount.
+    Ref<Orlix::UIPopupMessage> m_interIncomePopup;
+
+    /// While it is set, taps on the map's stars and price tags are ignored.
+    bool IsSpacePanelOpen = false;
+
+    /// a_bigNum is the wallet's own amount, which the counter goes on reading.
+    void BeginPlay(std::shared_ptr<const Orlix::BigNum> a_bigNum);
+
+    /// Announces the reward for an ads break, if there is any.
+    void ShowInterIncomePopUp(const Orlix::BigNum& a_amount);
+    /// The default date means that no multiplier is running.
+    void RestoreSavedBoost(int a_adsCoeff, DateTime a_timeToFinishBoost);
+    void UpdateNotification(bool a_show);
+    void ActivateBoostButtons();
+
+    // A reward pops out of that object, and flies to the key counter or to the gallery button.
+    Task ShowKeyVFX(Ref<SceneObject> a_startPoint, CancellationToken a_cancellation);
+    Task ShowObjVFX(Ref<SceneObject> a_startPoint, CancellationToken a_cancellation, std::string a_iconName);
+
+private:
+    void SetEventUI();
+
+    Ref<CostCanvas> m_costCanvas;
+};
+
+}  // namespace Nerin
