@@ -39,7 +39,7 @@ SdlSurface::SdlSurface(SDL_Window& a_window, bool a_bVsync) {
     m_renderer.reset(
         SDL_CreateRenderer(&a_window, -1, SDL_RENDERER_ACCELERATED | (a_bVsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
     if (!m_renderer || SDL_SetRenderDrawBlendMode(Handle(), PremultipliedBlend()) != 0)
-        ThrowSdlError("There is no OpenGL to draw with");
+        ThrowSdlError("there is no OpenGL to draw with");
 }
 
 Vec2Int SdlSurface::Size() const {

@@ -1,0 +1,6 @@
+#include "app/Boot.h"
+#include "platform/desktop/RunOnDesktop.h"
+
+int main() {
+    return RunOnDesktop(Nerin::Boot);
+}

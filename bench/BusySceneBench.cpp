@@ -1,0 +1,130 @@
+// A scene far busier than any map: 3,000 sprites, 1,000 running tweens and 300 waiting tasks.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "platform/Camera.h"
+#include "platform/Random.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+#include "platform/desktop/Offscreen.h"
+#include "platform/desktop/SdlSurface.h"
+#include "platform/draw/DrawList.h"
+#include "tests/support/Driver.h"
+
+namespace {
+
+constexpr int kSprites = 3000, kTweens = 1000, kTasks = 300;
+constexpr int kPictures = 8;
+constexpr int kSpritePixels = 24;
+
+Pixels Picture(int a_index) {
+    return Pixels(Vec2Int(kSpritePixels), Rgba::From({a_index / float{kPictures}, 0.5f, 1, 0.8f}));
+}
+
+Task Tick(SceneObject& a_object) {
+    for (;;) {
+        co_await Seconds(Random::Float(0.15f, 2.85f));
+        a_object.SetLocalRotation(kNoRotation);
+    }
+}
+
+/// Each picture has a sorting order of its own, as bodies, faces and hats do.
+std::vector<SpriteRenderer*> BuildScene() {
+    const View view = View::Current();
+    std::vector<SpriteRef> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        const SpriteInfo info{Vec2Int(kSpritePixels), view.PixelsPerUnit()};
+        pictures.push_back(std::make_shared<Sprite>("", info, [i] { return Picture(i); }));
+    }
+    const auto somewhere = [bounds = view.Bounds()] {
+        return Vec3(Random::Float(bounds.min.x, bounds.max.x), Random::Float(bounds.min.y, bounds.max.y), 0);
+    };
+
+    SceneObject& root = SceneObject::Create("Map");
+    std::vector<SpriteRenderer*> renderers;
+    for (int i = 0; i < kSprites; ++i) {
+        SceneObject& object = root.AddChild("Sprite");
+        object.SetPosition(somewhere());
+        auto& renderer = object.Add<SpriteRenderer>();
+        renderer.m_sortingOrder = i * kPictures / kSprites;
+        renderer.m_sprite = pictures[renderer.m_sortingOrder];
+        renderers.push_back(&renderer);
+        if (i < kTweens)
+            TweenMove(object, somewhere(), Random::Float(1, 3)).SetLoops(Tween::kForever, ELoop::YOYO);
+        if (i < kTasks)
+            Tick(object);
+    }
+    return renderers;
+}
+
+/// To stay within 1 ms.
+void FrameWithoutDrawing(benchmark::State& a_state) {
+    Driver driver;
+    driver.Start(BuildScene);
+    for ([[maybe_unused]] auto iteration : a_state)
+        driver.Step();
+}
+BENCHMARK(FrameWithoutDrawing)->Unit(benchmark::kMillisecond);
+
+/// The seconds until the picture is complete: reading a pixel back waits for the driver.
+template <class Draw>
+double SecondsToDraw(SDL_Renderer* a_renderer, Draw a_draw) {
+    const auto start = std::chrono::steady_clock::now();
+    a_draw();
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(a_renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Every frame is drawn both ways in turn, so that both meet the same load. The ratio is to stay within 1.3.
+void DrawingAgainstBareSdl(benchmark::State& a_state) {
+    Driver driver;
+    driver.Start();
+    const std::vector<SpriteRenderer*> sprites = BuildScene();
+    const View view = View::Current();
+    const Offscreen offscreen(driver.display->size);
+    auto& surface = static_cast<SdlSurface&>(offscreen.GetSurface());
+    SDL_Renderer* renderer = surface.Handle();
+
+    std::vector<SDL_Texture*> textures;  // The renderer frees them.
+    for (int i = 0; i < kPictures; ++i) {
+        textures.push_back(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpritePixels, kSpritePixels));
+        SDL_UpdateTexture(textures[i], nullptr, Picture(i).values.data(), kSpritePixels * sizeof(Rgba));
+        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(textures[i], SDL_ScaleModeLinear);
+    }
+    std::vector<std::pair<SDL_Texture*, SDL_FRect>> copies(kSprites);
+    const auto drawOurs = [&] { DrawList::Get().Paint(surface); };
+    const auto drawBare = [&] {
+        SDL_RenderClear(renderer);
+        for (const auto& [texture, rect] : copies)
+            SDL_RenderCopyF(renderer, texture, nullptr, &rect);
+    };
+
+    double ours = 0, bare = 0;
+    const auto drawFrame = [&] {
+        driver.Step();
+        const double seconds = SecondsToDraw(renderer, drawOurs);
+        for (int i = 0; i < kSprites; ++i) {
+            const Vec2 corner = view.WorldToScreen(sprites[i]->Object().Position()) + Vec2(-0.5f, 0.5f) * float{kSpritePixels};
+            copies[i] = {textures[sprites[i]->m_sortingOrder], {corner.x, view.screen.y - corner.y, kSpritePixels, kSpritePixels}};
+        }
+        ours += seconds;
+        bare += SecondsToDraw(renderer, drawBare);
+        return seconds;
+    };
+    drawFrame();  // The driver compiles its shaders in the first.
+    ours = bare = 0;
+    for ([[maybe_unused]] auto iteration : a_state)
+        a_state.SetIterationTime(drawFrame());
+
+    a_state.counters["bare_ms"] = benchmark::Counter(bare * 1000, benchmark::Counter::kAvgIterations);
+    a_state.counters["ratio"] = ours / bare;
+}
+BENCHMARK(DrawingAgainstBareSdl)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "platform/desktop/RunOnDesktop.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Content.h"
+#include "platform/desktop/CurlWeb.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/LogFile.h"
+#include "platform/desktop/MainLoop.h"
+#include "platform/desktop/PangoTypesetter.h"
+#include "platform/desktop/Paths.h"
+#include "platform/desktop/SdlSoundOutput.h"
+#include "platform/desktop/SqlitePreferenceStore.h"
+#include "platform/desktop/SystemClock.h"
+
+namespace {
+
+constexpr const char* kTitle = "Tamberquill";
+
+/// Everything that the game knows of the world outside it.
+Services DesktopServices(std::shared_ptr<PreferenceStore> a_store, std::shared_ptr<Display> a_window) {
+    Services services;
+    services.Provide<Preferences>(std::make_shared<Preferences>(std::move(a_store)));
+    services.Provide<Content>(std::make_shared<Content>(Paths::Content()));
+    services.Provide<Display>(std::move(a_window));
+    services.Provide<Typesetter>(std::make_shared<PangoTypesetter>());
+    services.Provide<SoundOutput>(std::make_shared<SdlSoundOutput>());
+    services.Provide<Device>(std::make_shared<DesktopDevice>());
+    services.Provide<Web>(std::make_shared<CurlWeb>());
+    return services;
+}
+
+std::uint64_t FreshSeed() {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint64_t>()(device);
+}
+
+void Run(const std::function<void()>& a_boot) {
+    // These two can refuse, and come before anything is written or shown.
+    const SdlVideo video;
+    const auto store = std::make_shared<SqlitePreferenceStore>(Paths::Data() / "preferences.db");
+
+    const LogFile log(Paths::State() / "tamberquill.log");
+    const auto window = std::make_shared<DesktopWindow>(video, kTitle, Paths::Content() / "art/AppIcon.png");
+    Application application(std::make_shared<SystemClock>(), FreshSeed(), DesktopServices(store, window));
+    Assets::ReadIndex();
+    a_boot();
+    MainLoop(application, *window).Run();
+}
+
+}  // namespace
+
+int RunOnDesktop(const std::function<void()>& a_boot) {
+    int status = EXIT_SUCCESS;
+    try {
+        Run(a_boot);
+    } catch (const std::exception& error) {
+        std::cerr << kTitle << " cannot run: " << error.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    SDL_Quit();
+    return status;
+}

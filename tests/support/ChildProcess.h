@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Another program, which is ended when this goes, or when the test's own process dies.
+class ChildProcess {
+public:
+    /// An entry "NAME=value" sets a variable and a bare "NAME" removes it. Both output streams go to the file.
+    ChildProcess(std::vector<std::string> a_command, const std::vector<std::string>& a_environment,
+                 std::filesystem::path a_outputFile);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    void Signal(int a_signal) const;
+    /// Its exit status, or 128 plus the signal that ended it; nothing when it is still running after a long wait.
+    std::optional<int> Wait();
+
+    std::string Output() const;
+    /// False when it has not written that text after a long wait.
+    [[nodiscard]] bool WaitForOutput(std::string_view a_text) const;
+
+private:
+    std::filesystem::path m_outputFile;
+    pid_t m_id;
+    std::optional<int> m_status;
+};
+
+/// Polls in real time. False when the condition still fails after far longer than a busy machine would need.
+[[nodiscard]] bool Eventually(const std::function<bool()>& a_condition);

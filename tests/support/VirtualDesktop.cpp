@@ -1,0 +1,42 @@
+#include "tests/support/VirtualDesktop.h"
+
+#include <regex>
+
+VirtualDesktop::VirtualDesktop()
+    : m_server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1070x24", "-nolisten", "tcp", "-noreset"}, {},
+               home / "server.txt") {
+    // It picks a free display, and writes the number on a line of its own when it is ready.
+    const std::regex numberLine("(^|\n)([0-9]+)\n");
+    const bool bReady = Eventually([&] {
+        const std::string output = m_server.Output();
+        if (std::smatch match; std::regex_search(output, match, numberLine))
+            m_display = ":" + match.str(2);
+        return !m_display.empty();
+    });
+    if (!bReady)
+        throw std::runtime_error("Xvfb did not start: " + m_server.Output());
+}
+
+std::unique_ptr<ChildProcess> VirtualDesktop::Launch(std::vector<std::string> a_command,
+                                                     const std::vector<std::string>& a_environment) {
+    std::vector<std::string> environment{"DISPLAY=" + m_display,
+                                         "XDG_DATA_HOME=" + (home / "data").string(),
+                                         "XDG_STATE_HOME=" + (home / "state").string(),
+                                         "SDL_AUDIODRIVER=dummy",
+                                         "SDL_VIDEODRIVER",
+                                         "WAYLAND_DISPLAY"};
+    environment.insert(environment.end(), a_environment.begin(), a_environment.end());
+    return std::make_unique<ChildProcess>(std::move(a_command), environment, home / (std::to_string(++m_launches) + ".txt"));
+}
+
+void VirtualDesktop::Xdotool(std::vector<std::string> a_arguments) {
+    a_arguments.insert(a_arguments.begin(), "xdotool");
+    const auto xdotool = Launch(std::move(a_arguments));
+    if (xdotool->Wait() != 0)
+        throw std::runtime_error("xdotool failed: " + xdotool->Output());
+}
+
+void VirtualDesktop::OnWindow(const std::string& a_title, std::vector<std::string> a_arguments) {
+    a_arguments.insert(a_arguments.begin(), {"search", "--sync", "--onlyvisible", "--name", a_title});
+    Xdotool(std::move(a_arguments));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+
+/// An X server of the test's own, with a home folder of its own and no sound. A window opens on it at 540 by 960.
+class VirtualDesktop {
+public:
+    VirtualDesktop();
+
+    /// a_environment is as for ChildProcess, and has the last word.
+    std::unique_ptr<ChildProcess> Launch(std::vector<std::string> a_command,
+                                         const std::vector<std::string>& a_environment = {});
+    /// Runs xdotool to its end. Throws when that fails.
+    void Xdotool(std::vector<std::string> a_arguments);
+    /// The same on the visible window of that title, which the arguments call %1.
+    void OnWindow(const std::string& a_title, std::vector<std::string> a_arguments);
+
+    /// Holds the folders data and state, which stand for the player's.
+    const TempFolder home;
+
+private:
+    ChildProcess m_server;
+    std::string m_display;
+    int m_launches = 0;
+};
