@@ -92,7 +92,8 @@ void DrawingAgainstBareSdl(benchmark::State& a_state) {
 
     std::vector<SDL_Texture*> textures;  // The renderer frees them.
     for (int i = 0; i < kPictures; ++i) {
-        textures.push_back(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpritePixels, kSpritePixels));
+        textures.push_back(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpritePixels,
+                                             kSpritePixels));
         SDL_UpdateTexture(textures[i], nullptr, Picture(i).values.data(), kSpritePixels * sizeof(Rgba));
         SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(textures[i], SDL_ScaleModeLinear);
@@ -110,8 +111,10 @@ void DrawingAgainstBareSdl(benchmark::State& a_state) {
         driver.Step();
         const double seconds = SecondsToDraw(renderer, drawOurs);
         for (int i = 0; i < kSprites; ++i) {
-            const Vec2 corner = view.WorldToScreen(sprites[i]->Object().Position()) + Vec2(-0.5f, 0.5f) * float{kSpritePixels};
-            copies[i] = {textures[sprites[i]->m_sortingOrder], {corner.x, view.screen.y - corner.y, kSpritePixels, kSpritePixels}};
+            const Vec2 corner =
+                view.WorldToScreen(sprites[i]->Object().Position()) + Vec2(-0.5f, 0.5f) * float{kSpritePixels};
+            copies[i] = {textures[sprites[i]->m_sortingOrder],
+                         {corner.x, view.screen.y - corner.y, kSpritePixels, kSpritePixels}};
         }
         ours += seconds;
         bare += SecondsToDraw(renderer, drawBare);

@@ -10,9 +10,9 @@ namespace {
 constexpr int kMouseFinger = 0;
 
 constexpr std::pair<SDL_Keycode, EEditKey> kEditKeys[] = {
-    {SDLK_BACKSPACE, EEditKey::BACKSPACE}, {SDLK_DELETE, EEditKey::DELETE}, {SDLK_LEFT, EEditKey::LEFT},
-    {SDLK_RIGHT, EEditKey::RIGHT}, {SDLK_HOME, EEditKey::HOME}, {SDLK_END, EEditKey::END},
-    {SDLK_RETURN, EEditKey::ENTER}, {SDLK_KP_ENTER, EEditKey::ENTER},
+    {SDLK_BACKSPACE, EEditKey::BACKSPACE}, {SDLK_DELETE, EEditKey::DELETE},  {SDLK_LEFT, EEditKey::LEFT},
+    {SDLK_RIGHT, EEditKey::RIGHT},         {SDLK_HOME, EEditKey::HOME},      {SDLK_END, EEditKey::END},
+    {SDLK_RETURN, EEditKey::ENTER},        {SDLK_KP_ENTER, EEditKey::ENTER},
 };
 
 }  // namespace
@@ -38,7 +38,8 @@ void DesktopInput::Handle(const SDL_Event& a_event) {
             break;
         case SDL_MOUSEWHEEL:
             if (a_event.wheel.preciseY != 0)
-                Pointer::PostWheel(m_window.FromMouse(a_event.wheel.mouseX, a_event.wheel.mouseY), a_event.wheel.preciseY);
+                Pointer::PostWheel(m_window.FromMouse(a_event.wheel.mouseX, a_event.wheel.mouseY),
+                                   a_event.wheel.preciseY);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -23,7 +23,8 @@ Vec2Int SizeThatFits() {
 }  // namespace
 
 DesktopWindow::DesktopWindow(const SdlVideo& a_video, const char* a_title, const std::filesystem::path& a_icon)
-    : m_window(a_video.OpenWindow(a_title, SizeThatFits(), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
+    : m_window(a_video.OpenWindow(a_title, SizeThatFits(),
+                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
       m_surface(*m_window, /*a_bVsync=*/true) {
     if (const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(a_icon.c_str())})
         SDL_SetWindowIcon(m_window.get(), icon.get());

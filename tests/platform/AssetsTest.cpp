@@ -45,7 +45,8 @@ TEST_F(AssetLoading, LoadsAnswerInALaterFrameAndReportUnknownAddresses) {
     SceneObject& parent = SceneObject::Create("Parent");
     parent.SetPosition({10, 0, 0});
     const auto hat = Assets::LoadSprite(owner, "Hats[PT]"), noHat = Assets::LoadSprite(owner, "Hats[XX]");
-    const auto tag = Assets::Instantiate(owner, "Popups/Tag.template", &parent), noTag = Assets::Instantiate(owner, "Nothing");
+    const auto tag = Assets::Instantiate(owner, "Popups/Tag.template", &parent),
+               noTag = Assets::Instantiate(owner, "Nothing");
     EXPECT_TRUE(hat.IsRunning());
     EXPECT_EQ(built, 0);
 

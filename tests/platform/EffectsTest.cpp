@@ -16,9 +16,12 @@ protected:
         driver.Start();
     }
 
-    static SpriteRef Named(std::string a_name) { return std::make_shared<Sprite>(std::move(a_name), SpriteInfo(), nullptr); }
+    static SpriteRef Named(std::string a_name) {
+        return std::make_shared<Sprite>(std::move(a_name), SpriteInfo(), nullptr);
+    }
 
-    static ParticleSystem& Emitter(const std::function<void(ParticleSystem&)>& a_author, SceneObject* a_parent = nullptr) {
+    static ParticleSystem& Emitter(const std::function<void(ParticleSystem&)>& a_author,
+                                   SceneObject* a_parent = nullptr) {
         const Template emitter{"Emitter", [&](SceneObject& a_object) { a_author(a_object.Add<ParticleSystem>()); }};
         return Instantiate(emitter, a_parent).Require<ParticleSystem>();
     }
@@ -27,7 +30,8 @@ protected:
 };
 
 TEST_F(Effects, AFaceLoopsAndATriggerPlaysOnceInBetween) {
-    Assets::RegisterAnimation("Face", {{{Named("open"), 1}, {Named("blink"), 0.25f}}, {{"CONNECT", {{Named("joy"), 0.5f}}}}});
+    Assets::RegisterAnimation("Face",
+                              {{{Named("open"), 1}, {Named("blink"), 0.25f}}, {{"CONNECT", {{Named("joy"), 0.5f}}}}});
     SceneObject& face = SceneObject::Create("Face");
     const auto& renderer = face.Add<SpriteRenderer>();
     auto& animator = face.Add<Animator>();

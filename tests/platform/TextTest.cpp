@@ -34,7 +34,12 @@ TEST_F(Typesetting, HanCharactersTakeTheFormOfTheLanguage) {
 
 TEST_F(Typesetting, MarkupAndBrokenBytesAreShownAsTheyAre) {
     EXPECT_GT(LayOut("<b>a</b>")->Size().x, 4 * LayOut("a")->Size().x);
-    EXPECT_EQ(LayOut("a\xFF" "b")->Size(), LayOut("a\uFFFD" "b")->Size());
+    EXPECT_EQ(LayOut("a\xFF"
+                     "b")
+                  ->Size(),
+              LayOut("a\uFFFD"
+                     "b")
+                  ->Size());
 }
 
 TEST_F(Typesetting, WrapsBetweenWordsAndEndsInAnEllipsis) {

@@ -26,7 +26,8 @@ std::unique_ptr<ChildProcess> VirtualDesktop::Launch(std::vector<std::string> a_
                                          "SDL_VIDEODRIVER",
                                          "WAYLAND_DISPLAY"};
     environment.insert(environment.end(), a_environment.begin(), a_environment.end());
-    return std::make_unique<ChildProcess>(std::move(a_command), environment, home / (std::to_string(++m_launches) + ".txt"));
+    return std::make_unique<ChildProcess>(std::move(a_command), environment,
+                                          home / (std::to_string(++m_launches) + ".txt"));
 }
 
 void VirtualDesktop::Xdotool(std::vector<std::string> a_arguments) {

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "tests/support/VirtualDesktop.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+class RealWindow : public testing::Test {
+protected:
+    std::unique_ptr<ChildProcess> Open() {
+        auto probe = desktop.Launch({TAMBERQUILL_PROBE});
+        EXPECT_TRUE(probe->WaitForOutput("size 540x960")) << probe->Output();
+        Do({"windowfocus", "--sync", "%1"});
+        return probe;
+    }
+    void Do(std::vector<std::string> a_arguments) { desktop.OnWindow("Tamberquill", std::move(a_arguments)); }
+    /// In pixels from the window's top left.
+    void Click(int a_x, int a_y, int a_button = 1) {
+        Do({"mousemove", "--window", "%1", std::to_string(a_x), std::to_string(a_y)});
+        desktop.Xdotool({"click", std::to_string(a_button)});
+    }
+
+    VirtualDesktop desktop;
+};
+
+TEST_F(RealWindow, TakesClicksTheWheelAndTypingAndFollowsAResize) {
+    constexpr int kRightButton = 3, kWheelUp = 4;
+    const auto probe = Open();
+    Click(260, 490);
+    Click(260, 470, kRightButton);
+    Click(260, 470);
+    Click(260, 470, kWheelUp);
+    ASSERT_TRUE(probe->WaitForOutput("wheel 1\n")) << probe->Output();
+    EXPECT_THAT(probe->Output(), EndsWith("click 1\nwheel 1\n"));
+
+    Do({"windowsize", "%1", "800", "600"});
+    ASSERT_TRUE(probe->WaitForOutput("size 800x600")) << probe->Output();
+    Click(410, 310);
+    Click(410, 310, kWheelUp);  // Once that is reported, the field has the keyboard.
+    ASSERT_TRUE(probe->WaitForOutput("size 800x600\nwheel 1\n")) << probe->Output();
+    desktop.Xdotool({"key", "h", "o", "BackSpace", "i", "Return"});
+    EXPECT_TRUE(probe->WaitForOutput("typed hi\n")) << probe->Output();
+}
+
+TEST_F(RealWindow, ASignalIsALossOfFocusThatSavesAndThenTheEnd) {
+    int clicks = 0;
+    for (const int signal : {SIGTERM, SIGINT, SIGTERM}) {
+        const auto probe = Open();
+        Click(100, 100);
+        ASSERT_TRUE(probe->WaitForOutput("click " + std::to_string(++clicks))) << probe->Output();
+        probe->Signal(signal);
+        EXPECT_EQ(probe->Wait(), 0);
+        EXPECT_THAT(probe->Output(), EndsWith("background\n"));
+    }
+}
+
+TEST_F(RealWindow, RunsNoFramesBehindAnotherWindowAndCanBeEndedThere) {
+    const auto probe = Open();
+    const auto focusElsewhere = [&] {
+        desktop.Xdotool({"search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"});
+        return Eventually([&] { return probe->Output().ends_with("background\n"); });
+    };
+    ASSERT_TRUE(focusElsewhere()) << probe->Output();
+    Do({"windowsize", "--sync", "%1", "600", "800"});
+    Do({"windowfocus", "%1"});
+    ASSERT_TRUE(probe->WaitForOutput("background\nforeground\nsize 600x800\n")) << probe->Output();
+
+    ASSERT_TRUE(focusElsewhere()) << probe->Output();
+    probe->Signal(SIGTERM);
+    EXPECT_EQ(probe->Wait(), 0);
+}
+
+TEST_F(RealWindow, SaysInOneLineWhyItCannotStart) {
+    const auto expectRefusal = [](const std::unique_ptr<ChildProcess>& a_probe, const char* a_reason) {
+        EXPECT_EQ(a_probe->Wait(), 1) << a_reason;
+        EXPECT_THAT(a_probe->Output(), AllOf(MatchesRegex("[^\n]+\n"), HasSubstr(a_reason)));
+    };
+    expectRefusal(desktop.Launch({TAMBERQUILL_PROBE}, {"DISPLAY"}), "no display");
+    expectRefusal(desktop.Launch({TAMBERQUILL_PROBE}, {"DISPLAY=nonsense"}), "no display");
+    EXPECT_FALSE(exists(desktop.home / "data"));
+
+    expectRefusal(desktop.Launch({TAMBERQUILL_PROBE, "maps/ATLANTIS.json"}), "maps/ATLANTIS.json");
+
+    const auto first = Open();
+    expectRefusal(desktop.Launch({TAMBERQUILL_PROBE}), "already running");
+}
+
+}  // namespace
