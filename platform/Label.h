@@ -51,6 +51,7 @@ private:
     Vec2 Room() const;
     bool Fits(const TextBlock& a_block) const;
     std::shared_ptr<const TextBlock> LayOut() const;
+    std::shared_ptr<const TextBlock> Balanced(std::shared_ptr<const TextBlock> a_block) const;
 
     std::string m_text;
     TextStyle m_style;

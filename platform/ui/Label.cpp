@@ -6,8 +6,8 @@
 
 namespace {
 constexpr float kFitTolerance = 0.5f;
-/// The search for the largest size that fits ends within this share of it.
-constexpr float kShrinkPrecision = 0.03f;
+/// The searches for the best size and the best width end within this share of them.
+constexpr float kPrecision = 0.03f;
 }  // namespace
 
 Label::Label(std::string a_text, float a_size, Color a_color) : m_text(std::move(a_text)) {
@@ -84,7 +84,7 @@ const TextBlock& Label::Block() const {
     // A stretched rectangle's size wavers in its last digits as the window is resized.
     if (!m_block || glm::distance(m_blockRoom, Room()) > kFitTolerance / 2) {
         m_blockRoom = Room();
-        m_block = LayOut();
+        m_block = Balanced(LayOut());
     }
     return *m_block;
 }
@@ -137,7 +137,7 @@ std::shared_ptr<const TextBlock> Label::LayOut() const {
         return atSize(fitting);
     }
 
-    for (float tooLarge = m_style.size; tooLarge - fitting > tooLarge * kShrinkPrecision;) {
+    for (float tooLarge = m_style.size; tooLarge - fitting > tooLarge * kPrecision;) {
         const float size = (fitting + tooLarge) / 2;
         if (auto block = atSize(size); Fits(*block)) {
             best = std::move(block);
@@ -147,4 +147,24 @@ std::shared_ptr<const TextBlock> Label::LayOut() const {
         }
     }
     return best;
+}
+
+// Centred lines are wrapped as narrowly as their number allows, which leaves no word or character alone on the last.
+std::shared_ptr<const TextBlock> Label::Balanced(std::shared_ptr<const TextBlock> a_block) const {
+    TextStyle style = a_block->Style();
+    if (a_block->LineCount() == 1 || style.align != ETextAlign::CENTER || style.wrapWidth == 0 || style.maxLines > 0)
+        return a_block;
+
+    float fitting = style.wrapWidth;
+    for (float tooNarrow = fitting / 2; fitting - tooNarrow > fitting * kPrecision;) {
+        style.wrapWidth = (tooNarrow + fitting) / 2;
+        auto block = Service<Typesetter>().LayOut(m_text, style);
+        if (block->LineCount() == a_block->LineCount() && !block->BreaksWords()) {
+            a_block = std::move(block);
+            fitting = style.wrapWidth;
+        } else {
+            tooNarrow = style.wrapWidth;
+        }
+    }
+    return a_block;
 }

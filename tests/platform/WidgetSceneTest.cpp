@@ -132,4 +132,22 @@ TEST_F(WidgetScene, IsDrawnInOrderFadedAndClipped) {
     EXPECT_NE(pixelAt("Place1", {0, 8}), Rgba::From(kCard));
 }
 
+TEST_F(WidgetScene, DoesNotShimmerAsTheCameraMoves) {
+    Instantiate({"Page", BuildPage}, screen.Get());
+    driver.Step();
+    const Pixels still = driver.display->Capture().pixels;
+
+    for (const float step : {1.f, 2.3f, 3.7f}) {
+        camera->Object().SetPosition({step * 1.13f, -step * 0.71f, -10});
+        camera->SetSize(4 / step);
+        driver.Step();
+        const Pixels moved = driver.display->Capture().pixels;
+
+        int changed = 0;
+        for (std::size_t i = 0; i < still.values.size(); ++i)
+            changed += std::abs(still.values[i].g - moved.values[i].g) > 8;
+        EXPECT_EQ(changed, 0) << "at step " << step;
+    }
+}
+
 }  // namespace
