@@ -110,6 +110,9 @@ protected:
         field->e_onEndEdit.Add(Unowned([this](const std::string& a_text) { ended.push_back(a_text); }));
     }
 
+    // The application's end finishes an edit too, and the handler must still have its list.
+    void TearDown() override { driver.Kill(); }
+
     std::vector<std::string> ended;
     Ref<TextField> field;
 };
