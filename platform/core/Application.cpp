@@ -71,6 +71,7 @@ void Application::RunFrame() {
         Simulate();
     } else {
         UiFrame::CancelInput();
+        UiFrame::Settle();  // The window may be resized, and redrawn, in the background.
     }
     Service<Preferences>().Commit();
     if (m_bFocused)

@@ -65,6 +65,7 @@ TEST_F(Rectangles, OfAScreenCanvasStayPutWhateverTheCameraAndTheWindowDo) {
     EXPECT_THAT(hud.Rect().Size(), IsAbout(3200, 1920));
     EXPECT_THAT(coinOnScreen(), IsAbout(35, 445));
 
+    driver.LoseFocus();
     driver.display->size = {270, 960};
     driver.Step();
     EXPECT_THAT(hud.Rect().Size(), IsAbout(1080, 3840));
