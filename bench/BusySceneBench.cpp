@@ -7,6 +7,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Random.h"
+#include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
 #include "platform/desktop/Offscreen.h"

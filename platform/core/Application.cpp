@@ -80,6 +80,8 @@ void Application::RunFrame() {
 
 void Application::Draw() const {
     if (Surface* surface = Service<Display>().GetSurface()) {
+        if (!m_bFocused)
+            UiFrame::Settle();  // The window may have been resized since the last frame.
         DrawList::Get().Paint(*surface);
         surface->Present();
     }
