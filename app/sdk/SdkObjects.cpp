@@ -42,22 +42,25 @@ void BuildTermsPanel(SceneObject& a_root) {
     Ui::Halo(window, Ui::At({0, 540}, {620, 620}), Theme::kSky);
     Ui::Picture(window, "Mascot", "Placeholder[Mascot]", Ui::At({0, 540}, {520, 520}));
     Ui::Translated(window, "Title", "SID_GATE_TITLE", Ui::At({0, 330}, {kWidth, 110}), Theme::kTitleSize);
-    Ui::Translated(window, "Text", "SID_GATE_DESC", Ui::At({0, 150}, {kWidth, 250}), Theme::kBodySize, Theme::kMutedText);
+    Ui::Translated(window, "Text", "SID_GATE_DESC", Ui::At({0, 150}, {kWidth, 250}), Theme::kBodySize,
+                   Theme::kMutedText);
 
     auto& panel = a_root.Add<Tarvex::UITermsPanel>();
     panel.PrivacyLink = Setting("termsAndPrivacyUrl");
     panel.TermsButton = PageButton(window, "Terms", "SID_GATE_TERMS", -60, kWidth);
     panel.PrivacyButton = PageButton(window, "Privacy", "SID_GATE_PRIVACY", -188, kWidth);
-    panel.AcceptButton = Ui::TextButton(window, "Accept", "SID_GATE_ACCEPT", Ui::EButton::MAIN,
-                                        Ui::Docked(Anchor::kBottom, {0, Theme::kPadding}, {kWidth, Theme::kButtonHeight}));
+    panel.AcceptButton =
+        Ui::TextButton(window, "Accept", "SID_GATE_ACCEPT", Ui::EButton::MAIN,
+                       Ui::Docked(Anchor::kBottom, {0, Theme::kPadding}, {kWidth, Theme::kButtonHeight}));
 }
 
 void AddAdsManager(SceneObject& a_scene) {
     SceneObject& object = a_scene.AddChild("AdsManager");
 
     const auto cooldowns = Service<Content>().Setting<InterstitialCooldowns>("interstitialCooldowns");
-    object.Add<Tarvex::AdsManager>().m_icd = {
-        .cooldownGeneral = cooldowns.general, .cooldownSession = cooldowns.session, .cooldownBetween = cooldowns.between};
+    object.Add<Tarvex::AdsManager>().m_icd = {.cooldownGeneral = cooldowns.general,
+                                              .cooldownSession = cooldowns.session,
+                                              .cooldownBetween = cooldowns.between};
     object.Add<Tarvex::MediationComp>();
 
     auto& flow = object.Add<Tarvex::TermsAndPrivacyPolicyFlow>();

@@ -17,6 +17,7 @@
 #include "platform/desktop/SdlSoundOutput.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
 #include "platform/desktop/SystemClock.h"
+#include "platform/local/LocalServices.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ Services DesktopServices(std::shared_ptr<PreferenceStore> a_store, std::shared_p
     services.Provide<SoundOutput>(std::make_shared<SdlSoundOutput>());
     services.Provide<Device>(std::make_shared<DesktopDevice>());
     services.Provide<Web>(std::make_shared<CurlWeb>());
+    ProvideLocalServices(services, Paths::State());
     return services;
 }
 

@@ -20,7 +20,7 @@ struct Figure {
 
 // One link, and so one second, for each figure after the first.
 constexpr Figure kRewardedFigures[] = {
-    {"Cheeky", {-350, -190}, 170}, {"Sweet", {-330, 200}, 170}, {"Curious", {20, 330}, 160},
+    {"Cheeky", {-350, -190}, 170}, {"Sweet", {-330, 200}, 170},  {"Curious", {20, 330}, 160},
     {"Clever", {340, 170}, 170},   {"Dreamy", {330, -220}, 170}, {"Mascot", {-10, -50}, 250},
 };
 constexpr Figure kInterstitialFigures[] = {
@@ -67,7 +67,8 @@ void AdCard::BuildHeader(EKind a_kind) {
     Text(Box(badge, "Label", {}, {}), "SID_PLACEHOLDER_AD", 36).FitWidth(640);
 
     constexpr float kCloseSize = 112;
-    m_closeButton = Box(Object(), "Close", {-kHeaderMargin - kCloseSize / 2, kHeaderY}, Vec2(kCloseSize), Anchor::kTopRight);
+    m_closeButton =
+        Box(Object(), "Close", {-kHeaderMargin - kCloseSize / 2, kHeaderY}, Vec2(kCloseSize), Anchor::kTopRight);
     Plate(*m_closeButton, kPanel, kCloseSize / 2);
     Picture(Cover(*m_closeButton, "Icon", 32), "Icons[Close]", kText);
     Clickable(*m_closeButton).e_onClick.Add(this, &AdCard::Close);
@@ -80,6 +81,7 @@ void AdCard::BuildConstellation(EKind a_kind) {
 
     SceneObject& stage = Box(Object(), "Constellation", {0, 30}, Vec2(1080));
     Picture(Cover(stage, "Glow", -160), "UI[Glow]", kIndigo.WithAlpha(0.55f)).Additive();
+    Picture(Cover(stage, "BrightStars", 60), "Sky[FarStars2]");  // Only here, where they cross no text.
     SceneObject& lines = Cover(stage, "Links");
 
     const Figure* previous = nullptr;
@@ -99,9 +101,11 @@ void AdCard::BuildFooter(EKind a_kind) {
     const bool bRewarded = a_kind == EKind::REWARDED;
 
     m_whileCounting = Cover(Object(), "Counting");
-    Text(Box(*m_whileCounting, "Title", kTitleAt, kTitleSize), bRewarded ? "SID_AD_REWARD_COMING" : "SID_AD_SHORT_BREAK", 68);
+    Text(Box(*m_whileCounting, "Title", kTitleAt, kTitleSize),
+         bRewarded ? "SID_AD_REWARD_COMING" : "SID_AD_SHORT_BREAK", 68);
     SceneObject& dial = Box(*m_whileCounting, "Countdown", kActionAt, Vec2(180));
-    Picture(dial, "UI[Ring]", kRim);
+    Picture(dial, "UI[Circle]", kPanel);
+    Picture(Cover(dial, "Track"), "UI[Ring]", kRim);
     m_ring = Picture(Cover(dial, "Ring"), "UI[Ring]", kMint).Filled(EFill::RADIAL);
     m_secondsLeft = Cover(dial, "Seconds").Add<Label>("", 84, kText);
     if (bRewarded)
@@ -109,11 +113,13 @@ void AdCard::BuildFooter(EKind a_kind) {
 
     m_whenOver = Cover(Object(), "Over");
     Text(Box(*m_whenOver, "Title", kTitleAt, kTitleSize), bRewarded ? "SID_AD_REWARD_READY" : "SID_AD_SHORT_BREAK", 68);
-    TextButton(Box(*m_whenOver, "Continue", kActionAt, {620, 136}), bRewarded ? "SID_AD_COLLECT" : "SID_AD_CONTINUE", kMint, kInkOnMint)
+    TextButton(Box(*m_whenOver, "Continue", kActionAt, {620, 136}), bRewarded ? "SID_AD_COLLECT" : "SID_AD_CONTINUE",
+               kMint, kInkOnMint)
         .e_onClick.Add(this, &AdCard::Close);
     m_whenOver->SetActive(false);
 
-    Text(Box(Object(), "Note", {0, 100}, {kTextWidth, 100}, Anchor::kBottom), "SID_PLACEHOLDER_AD_DESC", 32, kMutedText);
+    Text(Box(Object(), "Note", {0, 100}, {kTextWidth, 100}, Anchor::kBottom), "SID_PLACEHOLDER_AD_DESC", 32,
+         kMutedText);
 }
 
 void AdCard::OnFrame() {

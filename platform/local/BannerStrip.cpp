@@ -23,7 +23,9 @@ void BuildStrip(SceneObject& a_strip) {
     constexpr float kTextX = 8, kTextWidth = 760;
     Plate(a_strip, Color::Hex(0x161b4c), 32).m_bRaycastTarget = true;
     Character(a_strip, "Mascot", {-444, 0}, 80);
-    Text(Box(a_strip, "Title", {kTextX, 21}, {kTextWidth, 48}), "SID_PLACEHOLDER_AD", 34).SingleLine().Align(Anchor::kLeft);
+    Text(Box(a_strip, "Title", {kTextX, 21}, {kTextWidth, 48}), "SID_PLACEHOLDER_AD", 34)
+        .SingleLine()
+        .Align(Anchor::kLeft);
     Text(Box(a_strip, "Note", {kTextX, -23}, {kTextWidth, 42}), "SID_PLACEHOLDER_AD_DESC", 28, kMutedText)
         .SingleLine()
         .Align(Anchor::kLeft);

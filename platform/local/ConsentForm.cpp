@@ -17,6 +17,8 @@ public:
         Sky(Cover(Object(), "Sky"));
         SceneObject& window = Box(Object(), "Window", {0, -70}, {900, 1180});
         Plate(window, kPanel, 56);
+        Picture(Cover(window, "Sheen"), "UI[Sheen]", kRim.WithAlpha(0.16f)).Sliced(56.f / 48);
+        Picture(Box(window, "Glow", {0, 610}, Vec2(620)), "UI[Glow]", kIndigo.WithAlpha(0.7f)).Additive();
         Character(window, "Mascot", {0, 610}, 240);
         Text(Box(window, "Title", {0, 390}, {kWidth, 130}), "SID_CONSENT_TITLE", 62);
         Text(Box(window, "Question", {0, 105}, {kWidth, 420}), "SID_CONSENT_DESC", 42, kMutedText);
@@ -41,5 +43,6 @@ private:
 }  // namespace
 
 void ShowConsentForm(Callback<bool> a_onAnswered) {
-    OpenCanvas("ConsentForm", ELayer::FORM, [&](SceneObject& a_root) { a_root.Add<ConsentForm>(a_onAnswered).Build(); });
+    OpenCanvas("ConsentForm", ELayer::FORM,
+               [&](SceneObject& a_root) { a_root.Add<ConsentForm>(a_onAnswered).Build(); });
 }

@@ -93,15 +93,14 @@ Image& Picture(SceneObject& a_box, std::string_view a_address, Color a_tint) {
 }
 
 Image& Plate(SceneObject& a_box, Color a_color, float a_radius) {
-    Picture(Cover(a_box, "Rim"), "UI[RoundedOutline]", kRim).Sliced(a_radius / kSpriteRadius);
+    Picture(Cover(a_box, "Rim"), "UI[Rim]", kRim).Sliced(a_radius / kSpriteRadius);
     return Picture(a_box, "UI[Rounded]", a_color).Sliced(a_radius / kSpriteRadius);
 }
 
 void Sky(SceneObject& a_box) {
     a_box.Add<Image>().Gradient(kSkyBottom, kSkyTop);
     Tile(Cover(a_box, "Nebula"), "Sky[Nebula]", kViolet.WithAlpha(0.14f), 1700);
-    Tile(Cover(a_box, "FaintStars"), "Sky[FarStars1]", Color::White(), 1100);
-    Tile(Cover(a_box, "BrightStars"), "Sky[FarStars2]", Color::White(), 1300);
+    Tile(Cover(a_box, "Stars"), "Sky[FarStars1]", Color::White().WithAlpha(0.7f), 1100);
 }
 
 Label& Text(SceneObject& a_box, std::string a_sid, float a_size, Color a_color) {
