@@ -2,8 +2,8 @@
 
 namespace Nerin {
 
-/// Registers the game's scenes and templates with the running application, and asks for the first scene.
-/// Throws when the content is wrong.
+/// Starts the game in the running application: reads the content, registers the scenes and templates, and asks for the
+/// first scene. Throws ContentError, naming the file and the member, when the content is wrong.
 void Boot();
 
 }  // namespace Nerin

@@ -1,0 +1,66 @@
+#include "app/scenes/StartUpScene.h"
+
+#include <array>
+
+#include "app/map/Sky.h"
+#include "app/sdk/SdkObjects.h"
+#include "app/ui/Widgets.h"
+#include "game/flow/GameInstance.h"
+#include "game/flow/LoadingGameMode.h"
+#include "game/flow/NerinExtra.h"
+#include "platform/Camera.h"
+#include "toolkit/data/Locale.h"
+#include "toolkit/ui/GameNotificationsManager.h"
+
+namespace Nerin {
+namespace {
+
+using namespace Ui;
+
+constexpr float kBarWidth = 680;
+
+/// Little characters that run along the bar, as carts do along a link.
+void AddRunningBalls(SceneObject& a_screen, Vec2 a_position) {
+    constexpr std::array kCountries{"FR", "JP", "BR", "SE", "CA", "IT"};
+    constexpr float kSize = 76;
+    // The track is wider than its window, so a ball wraps round out of sight.
+    constexpr float kTrackWidth = kBarWidth + kSize;
+
+    SceneObject& window = Group(a_screen, "Window", At(a_position, {kBarWidth, kSize}));
+    window.Add<RectMask>();
+    SceneObject& track = Group(window, "Balls", Sized(kTrackWidth, kSize));
+    auto& loader = track.Add<LoaderBall>();
+    loader.m_delta = {170, 0, 0};
+    loader.m_maxX = kTrackWidth / 2;
+
+    float x = -kTrackWidth / 2;
+    for (const char* country : kCountries) {
+        const Spot spot = At({x, 0}, Vec2(kSize));
+        loader.m_balls.emplace_back(Picture(track, country, NerinExtra::BodyAddress(country), spot).Object());
+        x += kTrackWidth / kCountries.size();
+    }
+}
+
+void AddLoadingScreen(SceneObject& a_scene) {
+    a_scene.AddChild("Camera").Add<Camera>().SetSize(1);
+    AddSky(a_scene, Theme::kNight, Theme::kPanel, Theme::kSecondaryButton);
+
+    SceneObject& screen = ScreenCanvas(a_scene, "Loading", Theme::Order::kLoading);
+    Picture(screen, "Logo", "Logo", At({0, 220}, {940, 600}));
+    AddRunningBalls(screen, {0, -430});
+    screen.Add<LoadingGameMode>().m_loadingSlider = ProgressBar(screen, "Bar", At({0, -510}, {kBarWidth, 40}));
+}
+
+}  // namespace
+
+void BuildStartUpScene(SceneObject& a_scene) {
+    AddLoadingScreen(a_scene);
+    AddSdkObjects(a_scene);
+
+    SceneObject& instance = a_scene.AddChild("GameInstance");
+    instance.Add<GameInstance>();
+    instance.Add<Orlix::GameNotificationsManager>();
+    instance.AddChild("Locale").Add<Orlix::Locale>();
+}
+
+}  // namespace Nerin
