@@ -7,6 +7,7 @@
 #include "platform/Math.h"
 
 class Painter;
+class Tween;
 
 /// A component that is drawn while it is active and enabled. Lower sorting orders are drawn first; among equals the
 /// farther (greater z), and then the older.
@@ -35,6 +36,10 @@ private:
     std::uint32_t m_serial;
     bool m_bListed = false;
 };
+
+// The target of these tweens is the renderer.
+Tween TweenFade(Ref<Renderer> a_renderer, float a_alpha, float a_seconds);
+Tween TweenColor(Ref<Renderer> a_renderer, Color a_to, float a_seconds);
 
 /// A component that, under a canvas, is painted by the canvas: in hierarchy order, with its clipping and opacity.
 class CanvasPaintable {

@@ -19,25 +19,25 @@ using namespace Ui;
 
 constexpr float kBarWidth = 680;
 
-/// Little characters that run along the bar, as carts do along a link.
+/// Little characters that run across the screen, as carts do along a link.
 void AddRunningBalls(SceneObject& a_screen, Vec2 a_position) {
-    constexpr std::array kCountries{"FR", "JP", "BR", "SE", "CA", "IT"};
-    constexpr float kSize = 76;
-    // The track is wider than its window, so a ball wraps round out of sight.
-    constexpr float kTrackWidth = kBarWidth + kSize;
+    constexpr std::array kCountries{"FR", "JP", "BR", "SE", "KE", "IT", "KR"};
+    constexpr int kBalls = 3 * kCountries.size();
+    constexpr float kSize = 84;
+    constexpr float kApart = 220;
+    // Wider than any window, so that a ball wraps round out of sight.
+    constexpr float kTrackWidth = kBalls * kApart;
 
-    SceneObject& window = Group(a_screen, "Window", At(a_position, {kBarWidth, kSize}));
-    window.Add<RectMask>();
-    SceneObject& track = Group(window, "Balls", Sized(kTrackWidth, kSize));
+    SceneObject& track = Group(a_screen, "Balls", At(a_position, {kTrackWidth, 4}));
+    track.Add<Image>(Theme::kSky.WithAlpha(0.45f));
     auto& loader = track.Add<LoaderBall>();
     loader.m_delta = {170, 0, 0};
     loader.m_maxX = kTrackWidth / 2;
 
-    float x = -kTrackWidth / 2;
-    for (const char* country : kCountries) {
-        const Spot spot = At({x, 0}, Vec2(kSize));
-        loader.m_balls.emplace_back(Picture(track, country, NerinExtra::BodyAddress(country), spot).Object());
-        x += kTrackWidth / kCountries.size();
+    for (int i = 0; i < kBalls; ++i) {
+        const std::string body = NerinExtra::BodyAddress(kCountries[i % kCountries.size()]);
+        const Spot spot = At({i * kApart - kTrackWidth / 2, 0}, Vec2(kSize));
+        loader.m_balls.emplace_back(Picture(track, "Ball", body, spot).Object());
     }
 }
 
@@ -47,8 +47,8 @@ void AddLoadingScreen(SceneObject& a_scene) {
 
     SceneObject& screen = ScreenCanvas(a_scene, "Loading", Theme::Order::kLoading);
     Picture(screen, "Logo", "Logo", At({0, 220}, {940, 600}));
-    AddRunningBalls(screen, {0, -430});
-    screen.Add<LoadingGameMode>().m_loadingSlider = ProgressBar(screen, "Bar", At({0, -510}, {kBarWidth, 40}));
+    AddRunningBalls(screen, {0, -330});
+    screen.Add<LoadingGameMode>().m_loadingSlider = ProgressBar(screen, "Bar", At({0, -540}, {kBarWidth, 40}));
 }
 
 }  // namespace

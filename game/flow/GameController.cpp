@@ -73,7 +73,7 @@ Task GameController::BeginPlay() {
     SkyMap->Init(m_skySave);
     OpenWallet();
 
-    gameUI->BeginPlay(BNums.Get(Constants::Inventory::UID_SOFT), false);
+    gameUI->BeginPlay(BNums.Get(Constants::Inventory::UID_SOFT));
     if (bStartSelected)
         ResumeStartedMap();
     else

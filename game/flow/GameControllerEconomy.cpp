@@ -54,7 +54,6 @@ void GameController::AddEarnings(const BigNum& a_earning) {
 // Purchases
 
 BigNum GameController::GetConnectionCost(const Star& a_first, const Star& a_second) {
-    // One step to a line: fused into a multiply-add, these would round differently on some processors.
     const Vec3 apart = a_first.Position() - a_second.Position();
     const Vec3 squares = apart * apart;
     const float squaredDistance = (squares.x + squares.y) + squares.z;
@@ -190,7 +189,8 @@ void GameController::CheckOfflineIncome() {
         return;
 
     const double seconds = std::min<double>(away, window.y);
-    gameUI->ShowOfflineIncome(Soft(SkyMap->GetOfflineBonus(seconds) / Configs::I().GetOfflineBonusDivider()), seconds);
+    const BigNum bonus = Soft(SkyMap->GetOfflineBonus(seconds) / Configs::I().GetOfflineBonusDivider());
+    Log::Info("Offline income: {} for {} s", bonus.amount, seconds);
 }
 
 }  // namespace Nerin

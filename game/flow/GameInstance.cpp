@@ -40,10 +40,10 @@ void PauseForAd(EAdType a_adType, bool a_bPause) {
 std::vector<std::string> NotificationTexts() {
     using namespace Constants::SIDS;
     std::vector<std::string> texts;
-    for (const char* sid : {LOCAL_NOTIF_DAY_1_TITLE, LOCAL_NOTIF_DAY_1_DESC, LOCAL_NOTIF_DAY_2_TITLE,
-                            LOCAL_NOTIF_DAY_2_DESC, LOCAL_NOTIF_DAY_3_TITLE, LOCAL_NOTIF_DAY_3_DESC,
-                            LOCAL_NOTIF_DAY_7_TITLE, LOCAL_NOTIF_DAY_7_DESC, LOCAL_NOTIF_2HOURS_TITLE,
-                            LOCAL_NOTIF_2HOURS_DESC})
+    for (const char* sid :
+         {LOCAL_NOTIF_DAY_1_TITLE, LOCAL_NOTIF_DAY_1_DESC, LOCAL_NOTIF_DAY_2_TITLE, LOCAL_NOTIF_DAY_2_DESC,
+          LOCAL_NOTIF_DAY_3_TITLE, LOCAL_NOTIF_DAY_3_DESC, LOCAL_NOTIF_DAY_7_TITLE, LOCAL_NOTIF_DAY_7_DESC,
+          LOCAL_NOTIF_2HOURS_TITLE, LOCAL_NOTIF_2HOURS_DESC})
         texts.push_back(Orlix::Locale::GetText(sid));
     return texts;
 }

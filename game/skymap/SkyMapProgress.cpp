@@ -123,7 +123,8 @@ void SkyMap::CheckZoneForNeighbours(int a_zoneIndex) {
 
 void SkyMap::ValidateZoneForConnections(int a_zoneIndex) {
     const Sectors* zone = SectorsOfZone(a_zoneIndex);
-    if (zone && std::ranges::none_of(*zone, [](const auto& a_sector) { return a_sector->GetConnectedStarsCount() > 0; }))
+    if (zone &&
+        std::ranges::none_of(*zone, [](const auto& a_sector) { return a_sector->GetConnectedStarsCount() > 0; }))
         GiveStartingPoint(*zone->front());
 }
 
@@ -145,7 +146,6 @@ void SkyMap::TryShowContinentComplete() {
 
     m_skyState->isCompleted = true;
     GameInstance::Save();
-    GameController::I().gameUI->ShowContinentComplete();
 }
 
 float SkyMap::CalculateProgressPercent() const {
