@@ -13,11 +13,22 @@ namespace {
 constexpr float kLineHeight = 1.25f;
 constexpr float kBaseline = 0.99f;
 
+constexpr float kBoldExtraWeight = 0.012f;
+constexpr float kRegularExtraWeight = 0.003f;
+
 /// Lets a text fit the very width that it was measured to have, whatever the rounding.
 constexpr int kWrapSlack = PANGO_SCALE / 8;
 
 float ShareOnTheLeft(ETextAlign a_align) {
     return a_align == ETextAlign::LEFT ? 0 : a_align == ETextAlign::CENTER ? 0.5f : 1;
+}
+
+/// In ems, all round. The main typeface is a good deal lighter than its fallbacks, and frail at small sizes.
+float ExtraWeight(PangoFont* a_font, bool a_bBold) {
+    const Owned<PangoFontDescription, pango_font_description_free> font(a_font ? pango_font_describe(a_font) : nullptr);
+    if (!font || g_strcmp0(pango_font_description_get_family(font.get()), PangoTextBlock::kMainFamily) != 0)
+        return 0;
+    return a_bBold ? kBoldExtraWeight : kRegularExtraWeight;
 }
 
 /// What Pango knows of the place before the character that starts at that byte.
@@ -87,7 +98,9 @@ void PangoTextBlock::PlaceLines() {
         const Vec2 high = low + Vec2(ToUnits(inks[i].width), ToUnits(inks[i].height));
         ink = ink ? Rect{glm::min(ink->min, low), glm::max(ink->max, high)} : Rect{low, high};
     }
-    m_ink = ink.value_or(Rect());
+    const float extra = kBoldExtraWeight * Style().size;
+    if (ink && ink->Size().x > 0)
+        m_ink = {ink->min - extra, ink->max + extra};
 }
 
 bool PangoTextBlock::BreaksWords() const {
@@ -124,21 +137,25 @@ Pixels PangoTextBlock::Rasterize(Vec2Int a_size, Vec2 a_corner, float a_pixelsPe
     cairo_t* cairo = context.get();
 
     // As paths, since Cairo would put each glyph on a whole pixel and space them unevenly. Only baselines go there.
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     const double scale = ToUnits(PANGO_SCALE) * a_pixelsPerUnit;
     for (const Line& line : m_lines) {
-        cairo_save(cairo);
-        cairo_move_to(cairo, a_corner.x + line.origin.x * a_pixelsPerUnit,
-                      std::round(a_corner.y - line.origin.y * a_pixelsPerUnit));
-        cairo_scale(cairo, scale, scale);
-        pango_cairo_layout_line_path(cairo, line.glyphs);
-        cairo_restore(cairo);
+        Vec2 pen{a_corner.x + line.origin.x * a_pixelsPerUnit, std::round(a_corner.y - line.origin.y * a_pixelsPerUnit)};
+        for (const GSList* link = line.glyphs->runs; link; link = link->next) {
+            const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
+            cairo_save(cairo);
+            cairo_move_to(cairo, pen.x, pen.y);
+            cairo_scale(cairo, scale, scale);
+            pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+            cairo_restore(cairo);
+
+            const float grow = a_grow + ExtraWeight(run.item->analysis.font, Style().bBold) * Style().size;
+            cairo_set_line_width(cairo, 2 * grow * a_pixelsPerUnit);
+            cairo_stroke_preserve(cairo);
+            cairo_fill(cairo);
+            pen.x += ToUnits(pango_glyph_string_get_width(run.glyphs)) * a_pixelsPerUnit;
+        }
     }
-    if (a_grow > 0) {
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cairo, 2 * a_grow * a_pixelsPerUnit);
-        cairo_stroke_preserve(cairo);
-    }
-    cairo_fill(cairo);
     cairo_surface_flush(mask.get());
 
     const unsigned char* coverage = cairo_image_surface_get_data(mask.get());

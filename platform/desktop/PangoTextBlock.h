@@ -11,6 +11,7 @@
 /// The lines are placed here, as the fallback fonts would each make them another height.
 class PangoTextBlock : public TextBlock {
 public:
+    static constexpr const char* kMainFamily = "Comfortaa";
     /// The size that the context's fonts are asked for.
     static constexpr int kEm = 64 * PANGO_SCALE;
 

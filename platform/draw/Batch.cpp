@@ -9,8 +9,8 @@ void Batch::Use(const TextureRef& a_texture) {
 
 void Batch::Clip(const Rect& a_onScreen) {
     Flush();
-    const Vec2Int from = glm::round(Vec2(a_onScreen.min.x, m_screenHeight - a_onScreen.max.y));
-    const Vec2Int to = glm::round(Vec2(a_onScreen.max.x, m_screenHeight - a_onScreen.min.y));
+    const Vec2Int from = glm::round(Vec2(a_onScreen.min.x, m_screen.y - a_onScreen.max.y));
+    const Vec2Int to = glm::round(Vec2(a_onScreen.max.x, m_screen.y - a_onScreen.min.y));
     m_surface.SetClip(from, to - from);
 }
 
@@ -23,6 +23,18 @@ void Batch::AddQuad(const ScreenTransform& a_transform, const Rect& a_rect, cons
     m_vertices.push_back(VertexAt(a_transform({a_rect.min.x, a_rect.max.y}), {a_uv.min.x, a_uv.max.y}, a_top));
     for (const int corner : {0, 1, 2, 0, 2, 3})
         m_indices.push_back(first + corner);
+}
+
+void Batch::AddPatches(const ScreenTransform& a_transform, const Rect& a_rect, const Rect& a_uv, std::span<const Rect> a_patches, Rgba a_color) {
+    const Vec2 unitsPerUv = a_rect.Size() / a_uv.Size();
+    for (const Rect& patch : a_patches) {
+        const Rect uv{glm::max(patch.min, a_uv.min), glm::min(patch.max, a_uv.max)};
+        if (uv.min.x >= uv.max.x || uv.min.y >= uv.max.y)
+            continue;
+        const Rect part{a_rect.min + (uv.min - a_uv.min) * unitsPerUv, a_rect.min + (uv.max - a_uv.min) * unitsPerUv};
+        if (a_transform.Around(part).Overlaps({Vec2(0), m_screen}))
+            AddQuad(a_transform, part, uv, a_color, a_color);
+    }
 }
 
 void Batch::AddMesh(std::span<const MeshPoint> a_points, std::span<const int> a_indices, Rgba a_color) {

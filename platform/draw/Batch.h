@@ -11,13 +11,15 @@
 /// It takes screen coordinates, and texture coordinates that likewise start at the bottom left.
 class Batch {
 public:
-    Batch(Surface& a_surface, float a_screenHeight) : m_surface(a_surface), m_screenHeight(a_screenHeight) {}
+    Batch(Surface& a_surface, Vec2 a_screen) : m_surface(a_surface), m_screen(a_screen) {}
 
     /// For what is added from now on. Null is plain colour.
     void Use(const TextureRef& a_texture);
     void Clip(const Rect& a_onScreen);
 
     void AddQuad(const ScreenTransform& a_transform, const Rect& a_rect, const Rect& a_uv, Rgba a_bottom, Rgba a_top);
+    /// Of such a quad, only what lies within those rectangles of the texture.
+    void AddPatches(const ScreenTransform& a_transform, const Rect& a_rect, const Rect& a_uv, std::span<const Rect> a_patches, Rgba a_color);
     void AddMesh(std::span<const MeshPoint> a_points, std::span<const int> a_indices, Rgba a_color);
 
     void Flush();
@@ -26,11 +28,11 @@ private:
     Vertex VertexAt(Vec2 a_onScreen, Vec2 a_uv, Rgba a_color) const {
         // Rounding can leave a coordinate just outside the texture, and a surface may refuse the whole batch for that.
         const Vec2 uv{std::clamp(a_uv.x, 0.f, 1.f), std::clamp(1 - a_uv.y, 0.f, 1.f)};
-        return {{a_onScreen.x, m_screenHeight - a_onScreen.y}, a_color, uv};
+        return {{a_onScreen.x, m_screen.y - a_onScreen.y}, a_color, uv};
     }
 
     Surface& m_surface;
-    float m_screenHeight;
+    Vec2 m_screen;
     TextureRef m_texture;
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;

@@ -22,7 +22,7 @@ Rect ScreenTransform::Around(const Rect& a_rect) const {
 Painter::Painter(Surface& a_surface, const View& a_view)
     : m_surface(a_surface),
       m_view(a_view),
-      m_batch(std::make_unique<Batch>(a_surface, a_view.screen.y)),
+      m_batch(std::make_unique<Batch>(a_surface, a_view.screen)),
       m_clips{{Vec2(0), a_view.screen}},
       m_opacities{1} {}
 
@@ -51,14 +51,23 @@ void Painter::DrawSprite(const ScreenTransform& a_transform, const Rect& a_rect,
     Rgba color = Rgba::From(Faded(a_style.color));
     if (a_style.blend == EBlend::ADDITIVE)
         color.a = 0;
+    std::span<const Rect> patches;
     const auto useLevelFor = [&](Vec2 a_size) {
-        m_batch->Use(a_sprite.m_levels->For(m_surface, glm::abs(a_size) * a_transform.Scale()));
+        const Vec2 onScreen = glm::abs(a_size) * a_transform.Scale();
+        m_batch->Use(a_sprite.m_levels->For(m_surface, onScreen));
+        patches = a_sprite.m_levels->PatchesFor(onScreen);
+    };
+    const auto addQuad = [&](const Rect& a_quad, const Rect& a_uv) {
+        if (patches.empty())
+            m_batch->AddQuad(a_transform, a_quad, a_uv, color, color);
+        else if (IsVisible(a_transform.Around(a_quad), a_style.color))
+            m_batch->AddPatches(a_transform, a_quad, a_uv, patches, color);
     };
 
     const bool bPartial = a_style.fillAmount < 1;
     if (a_style.mode == EDrawMode::SIMPLE && !bPartial) {
         useLevelFor(a_rect.Size());
-        m_batch->AddQuad(a_transform, a_rect, kWholeTexture, color, color);
+        addQuad(a_rect, kWholeTexture);
     } else if (a_style.fill == EFill::RADIAL && bPartial) {
         useLevelFor(a_rect.Size());
         const SpriteFan fan(a_transform, a_rect, a_style.fillAmount);
@@ -67,10 +76,8 @@ void Painter::DrawSprite(const ScreenTransform& a_transform, const Rect& a_rect,
         const SpriteGrid grid(a_sprite, a_rect, a_style);
         useLevelFor(grid.spriteSize);
         for (const SpriteGrid::Span& row : grid.rows) {
-            for (const SpriteGrid::Span& column : grid.columns) {
-                m_batch->AddQuad(a_transform, {{column.from, row.from}, {column.to, row.to}},
-                                 {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}}, color, color);
-            }
+            for (const SpriteGrid::Span& column : grid.columns)
+                addQuad({{column.from, row.from}, {column.to, row.to}}, {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}});
         }
     }
 }

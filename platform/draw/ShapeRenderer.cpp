@@ -15,7 +15,9 @@ namespace {
 using Ring = ShapeRenderer::Ring;
 
 constexpr float kTexelsAcrossGlow = 10;
-constexpr float kMostShadingTexels = 384;
+/// Smooths the creases where the glows of two edges meet.
+constexpr float kCreaseBlurTexels = 2.5f;
+constexpr float kMostShadingTexels = 512;
 /// Sharp corners of the rim reach out by at most this many of its widths.
 constexpr float kMitreLimit = 1.5f;
 /// The rim of a dark shape stays dim, so that brightness still tells the shapes apart.
@@ -46,13 +48,14 @@ float DistanceToEdge(Vec2 a_point, Vec2 a_from, Vec2 a_to) {
     const float edgeX = a_to.x - a_from.x, edgeY = a_to.y - a_from.y;
     const float x = a_point.x - a_from.x, y = a_point.y - a_from.y;
     const float along = std::clamp((x * edgeX + y * edgeY) / (edgeX * edgeX + edgeY * edgeY), 0.f, 1.f);
-    return std::hypot(x - edgeX * along, y - edgeY * along);
+    const float offX = x - edgeX * along, offY = y - edgeY * along;
+    return std::sqrt(offX * offX + offY * offY);
 }
 
 /// A grey picture of the area: white along the rings, and a_inner from a_width away. It changes so gently that it
 /// can be coarse, and unlike a shrunken copy of the outline it has no trouble with narrow parts.
 Pixels Shading(const std::vector<Ring>& a_rings, const Rect& a_area, float a_width, float a_inner) {
-    const Vec2Int size = glm::clamp(glm::ceil(a_area.Size() / a_width * kTexelsAcrossGlow), 1.f, kMostShadingTexels);
+    const Vec2Int size = glm::ceil(a_area.Size() / a_width * kTexelsAcrossGlow);
     const Vec2 texel = a_area.Size() / Vec2(size);
     const auto texelAt = [&](Vec2 a_point) {
         return glm::clamp(Vec2Int((a_point - a_area.min) / texel), Vec2Int(0), size - 1);
@@ -79,7 +82,7 @@ Pixels Shading(const std::vector<Ring>& a_rings, const Rect& a_area, float a_wid
         const float grey = std::lerp(a_inner, 1.f, glow * glow * glow * 0.6f + glow * 0.4f);
         return Rgba::From({grey, grey, grey, 1});
     });
-    return pixels;
+    return Blurred(std::move(pixels), kCreaseBlurTexels);
 }
 
 /// The way from a corner to the side of a stroke that is two units wide.
@@ -104,14 +107,16 @@ struct ShapeRenderer::Meshes {
     };
 
     Meshes(const std::vector<Ring>& a_rings, const Rect& a_bounds, float a_glowWidth, float a_gain)
-        : glowWidth(a_glowWidth), gain(a_gain), shading(SpriteOf(Shading(a_rings, a_bounds, a_glowWidth, 1 / a_gain))) {
+        : glowWidth(a_glowWidth), gain(a_gain) {
+        const Rect area{a_bounds.min - glowWidth / 2, a_bounds.max + glowWidth / 2};  // Room for the blur.
+        shading = SpriteOf(Shading(a_rings, area, glowWidth, 1 / gain));
         for (const Ring& ring : a_rings) {
             const int first = static_cast<int>(corners.size()), count = static_cast<int>(ring.size());
             for (const int index : Triangulate(ring))
                 fill.push_back(first + index);
             for (int i = 0; i < count; ++i) {
                 const int next = (i + 1) % count;
-                corners.push_back({ring[i], (ring[i] - a_bounds.min) / a_bounds.Size(),
+                corners.push_back({ring[i], (ring[i] - area.min) / area.Size(),
                                    Mitre(ring[(i + count - 1) % count], ring[i], ring[next])});
                 const int from = 2 * (first + i), to = 2 * (first + next);
                 rim.insert(rim.end(), {from, from + 1, to, to, from + 1, to + 1});
@@ -151,8 +156,9 @@ void ShapeRenderer::Paint(Painter& a_painter) {
     const float scale = std::abs(Object().Scale().x);
     if (m_color.a <= 0 || scale == 0 || m_bounds.Size().x <= 0 || m_bounds.Size().y <= 0)
         return;
+    const float narrowest = std::max(m_bounds.Size().x, m_bounds.Size().y) * kTexelsAcrossGlow / kMostShadingTexels;
     // The shading scales with the shape, and is made again only when that has taken it far from its width.
-    const float glowWidth = std::max(m_glowWidth / scale, m_bounds.Size().x / kMostShadingTexels);
+    const float glowWidth = std::max(m_glowWidth / scale, narrowest);
     if (!m_meshes || glowWidth > 2 * m_meshes->glowWidth || glowWidth < m_meshes->glowWidth / 2)
         m_meshes = std::make_unique<Meshes>(m_rings, m_bounds, glowWidth, 1 + m_glowStrength);
 

@@ -1,5 +1,6 @@
 #include "platform/draw/TextureLevels.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/Log.h"
@@ -13,6 +14,49 @@ int HalvedToSuit(int a_texels, float a_pixels) {
     while (a_texels > 1 && (a_texels > a_pixels * kMostTexelsPerPixel || a_texels > Surface::kMaxTextureSize))
         a_texels = (a_texels + 1) / 2;
     return a_texels;
+}
+
+// Where the processor does the drawing, a clear pixel costs as much as any other.
+constexpr int kSmallestSparsePicture = 512;
+constexpr float kMostSparseCover = 0.3f;
+constexpr int kPatchSize = 16;
+/// Filtering spreads a texel this far, down to the level of half the size.
+constexpr int kPatchMargin = 2;
+
+bool HasInk(const Pixels& a_pixels, Vec2Int a_from, Vec2Int a_to) {
+    const Vec2Int from = glm::max(a_from, 0), to = glm::min(a_to, a_pixels.size);
+    for (int y = from.y; y < to.y; ++y) {
+        const Rgba* row = a_pixels.values.data() + static_cast<std::ptrdiff_t>(y) * a_pixels.size.x;
+        for (int x = from.x; x < to.x; ++x) {
+            if (row[x].a != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Rect> SparsePatches(const Pixels& a_pixels) {
+    if (std::min(a_pixels.size.x, a_pixels.size.y) < kSmallestSparsePicture)
+        return {};
+    const Vec2 size = a_pixels.size;
+    std::vector<Rect> patches;
+    float cover = 0;
+    for (int y = 0; y < a_pixels.size.y; y += kPatchSize) {
+        for (int x = 0; x < a_pixels.size.x; x += kPatchSize) {
+            const Vec2Int from{x, y}, to = glm::min(from + kPatchSize, a_pixels.size);
+            if (!HasInk(a_pixels, from - kPatchMargin, to + kPatchMargin))
+                continue;
+            const Rect patch{{from.x / size.x, 1 - to.y / size.y}, {to.x / size.x, 1 - from.y / size.y}};
+            if (!patches.empty() && patches.back().max == Vec2(patch.min.x, patch.max.y))
+                patches.back().max = patch.max;
+            else
+                patches.push_back(patch);
+            cover += patch.Size().x * patch.Size().y;
+            if (cover > kMostSparseCover)
+                return {};
+        }
+    }
+    return patches;
 }
 
 }  // namespace
@@ -35,6 +79,12 @@ const TextureRef& TextureLevels::For(Surface& a_surface, Vec2 a_sizeOnScreen) {
     return m_levels.back().texture;
 }
 
+std::span<const Rect> TextureLevels::PatchesFor(Vec2 a_sizeOnScreen) const {
+    const Vec2 texelsAtMost = a_sizeOnScreen * kMostTexelsPerPixel * float{kPatchMargin};
+    const bool bMarginHolds = m_pixels.size.x <= texelsAtMost.x && m_pixels.size.y <= texelsAtMost.y;
+    return bMarginHolds ? m_patches : std::span<const Rect>();
+}
+
 void TextureLevels::Read() {
     try {
         m_pixels = m_readPixels();
@@ -43,4 +93,5 @@ void TextureLevels::Read() {
     }
     if (m_pixels.values.empty())
         m_pixels = Pixels({1, 1});
+    m_patches = SparsePatches(m_pixels);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/draw/Surface.h"
@@ -14,6 +15,9 @@ public:
     /// The level that suits a drawing in which the whole picture would be that many pixels across.
     /// Pixels that cannot be read are logged once, and drawn as nothing.
     const TextureRef& For(Surface& a_surface, Vec2 a_sizeOnScreen);
+    /// For a large picture that is mostly clear, such as a field of stars: the parts worth drawing at that size, in
+    /// texture coordinates. Empty when it is to be drawn whole. Call For first.
+    std::span<const Rect> PatchesFor(Vec2 a_sizeOnScreen) const;
 
 private:
     struct Level {
@@ -25,6 +29,7 @@ private:
 
     std::function<Pixels()> m_readPixels;
     Pixels m_pixels;
+    std::vector<Rect> m_patches;
     Ref<Surface> m_surface;
     std::vector<Level> m_levels;
 };

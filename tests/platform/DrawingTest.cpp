@@ -209,6 +209,27 @@ TEST_F(Drawing, AShrunkenSpriteIsAveragedAndNotSampled) {
         EXPECT_THAT(shot.At({x, 10}), Looks(Rgba{64, 64, 64})) << x;
 }
 
+TEST_F(Drawing, AMostlyClearSpriteIsDrawnInPatchesAndLosesNothing) {
+    const auto isStar = [](int a_x, int a_y) { return a_x / 6 % 13 == 2 && a_y / 6 % 9 == 4; };
+    SpriteRenderer& field = Show(Picture({512, 512}, [&](int a_x, int a_y) { return isStar(a_x, a_y) ? kWhite : Rgba(); }), {-400, -450});
+    field.m_drawMode = EDrawMode::TILED;
+    field.m_size = Vec2(700);
+
+    const Pixels expected = [&] {
+        Pixels pixels({200, 100});
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x)
+                pixels.At(x, 99 - y) = isStar((x + 400) % 512, 511 - (y + 450) % 512) ? kWhite : kBlack;
+        }
+        return pixels;
+    }();
+    EXPECT_TRUE(Look().pixels.values == expected.values);
+
+    CountingSurface surface;
+    DrawList::Get().Paint(surface);
+    EXPECT_GT(surface.vertices, 4 * 4u);
+}
+
 TEST_F(Drawing, ClipsAndOpacitiesNestAndEndWithAFailedRenderer) {
     Place<Scribble>({0, 0}).m_paint = [](Painter& a_painter, const SceneObject& a_object) {
         a_painter.PushClip(a_object, {{10, 10}, {50, 30}});
