@@ -20,6 +20,8 @@ constexpr std::pair<SDL_Keycode, EEditKey> kEditKeys[] = {
 DesktopInput::DesktopInput(const DesktopWindow& a_window) : m_window(a_window) {
     // Or each finger would also come as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Or a click would be lost whenever it arrived together with the focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StopTextInput();
 }
 

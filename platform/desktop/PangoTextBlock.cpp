@@ -140,7 +140,8 @@ Pixels PangoTextBlock::Rasterize(Vec2Int a_size, Vec2 a_corner, float a_pixelsPe
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     const double scale = ToUnits(PANGO_SCALE) * a_pixelsPerUnit;
     for (const Line& line : m_lines) {
-        Vec2 pen{a_corner.x + line.origin.x * a_pixelsPerUnit, std::round(a_corner.y - line.origin.y * a_pixelsPerUnit)};
+        Vec2 pen{a_corner.x + line.origin.x * a_pixelsPerUnit,
+                 std::round(a_corner.y - line.origin.y * a_pixelsPerUnit)};
         for (const GSList* link = line.glyphs->runs; link; link = link->next) {
             const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
             cairo_save(cairo);

@@ -26,7 +26,8 @@ struct PangoTypesetter::Fonts {
         pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
 
         const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-        const std::string families = std::string(PangoTextBlock::kMainFamily) + ",Noto Sans,Noto Sans Devanagari," + HanFamily(language);
+        const std::string families =
+            std::string(PangoTextBlock::kMainFamily) + ",Noto Sans,Noto Sans Devanagari," + HanFamily(language);
         pango_font_description_set_family(font.get(), families.c_str());
         pango_font_description_set_absolute_size(font.get(), PangoTextBlock::kEm);
         pango_context_set_font_description(context.get(), font.get());

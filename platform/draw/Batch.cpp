@@ -25,7 +25,8 @@ void Batch::AddQuad(const ScreenTransform& a_transform, const Rect& a_rect, cons
         m_indices.push_back(first + corner);
 }
 
-void Batch::AddPatches(const ScreenTransform& a_transform, const Rect& a_rect, const Rect& a_uv, std::span<const Rect> a_patches, Rgba a_color) {
+void Batch::AddPatches(const ScreenTransform& a_transform, const Rect& a_rect, const Rect& a_uv,
+                       std::span<const Rect> a_patches, Rgba a_color) {
     const Vec2 unitsPerUv = a_rect.Size() / a_uv.Size();
     for (const Rect& patch : a_patches) {
         const Rect uv{glm::max(patch.min, a_uv.min), glm::min(patch.max, a_uv.max)};

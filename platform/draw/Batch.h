@@ -19,7 +19,8 @@ public:
 
     void AddQuad(const ScreenTransform& a_transform, const Rect& a_rect, const Rect& a_uv, Rgba a_bottom, Rgba a_top);
     /// Of such a quad, only what lies within those rectangles of the texture.
-    void AddPatches(const ScreenTransform& a_transform, const Rect& a_rect, const Rect& a_uv, std::span<const Rect> a_patches, Rgba a_color);
+    void AddPatches(const ScreenTransform& a_transform, const Rect& a_rect, const Rect& a_uv,
+                    std::span<const Rect> a_patches, Rgba a_color);
     void AddMesh(std::span<const MeshPoint> a_points, std::span<const int> a_indices, Rgba a_color);
 
     void Flush();

@@ -77,7 +77,8 @@ void Painter::DrawSprite(const ScreenTransform& a_transform, const Rect& a_rect,
         useLevelFor(grid.spriteSize);
         for (const SpriteGrid::Span& row : grid.rows) {
             for (const SpriteGrid::Span& column : grid.columns)
-                addQuad({{column.from, row.from}, {column.to, row.to}}, {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}});
+                addQuad({{column.from, row.from}, {column.to, row.to}},
+                        {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}});
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Surface.h"
+#include "platform/draw/Triangulate.h"
 #include "tests/support/Driver.h"
 
 namespace {
@@ -211,7 +212,8 @@ TEST_F(Drawing, AShrunkenSpriteIsAveragedAndNotSampled) {
 
 TEST_F(Drawing, AMostlyClearSpriteIsDrawnInPatchesAndLosesNothing) {
     const auto isStar = [](int a_x, int a_y) { return a_x / 6 % 13 == 2 && a_y / 6 % 9 == 4; };
-    SpriteRenderer& field = Show(Picture({512, 512}, [&](int a_x, int a_y) { return isStar(a_x, a_y) ? kWhite : Rgba(); }), {-400, -450});
+    SpriteRenderer& field =
+        Show(Picture({512, 512}, [&](int a_x, int a_y) { return isStar(a_x, a_y) ? kWhite : Rgba(); }), {-400, -450});
     field.m_drawMode = EDrawMode::TILED;
     field.m_size = Vec2(700);
 
@@ -265,6 +267,30 @@ TEST_F(Drawing, AConcaveShapeIsFilledWithinItsOutlineAndBrighterAtTheEdge) {
         EXPECT_GT(shot.At({100, 37}).b, 0x70);
         EXPECT_GT(shot.At({100, 40}).b, 0xC0);
         std::ranges::reverse(horseshoe);
+    }
+}
+
+TEST_F(Drawing, TrianglesCoverEveryCountryOfEveryMapExactly) {
+    const auto areaOf = [](const ShapeRenderer::Ring& a_ring) {
+        double twice = 0;
+        for (std::size_t i = 0; i < a_ring.size(); ++i) {
+            const Vec2 from = a_ring[i], to = a_ring[(i + 1) % a_ring.size()];
+            twice += double{from.x} * to.y - double{to.x} * from.y;
+        }
+        return std::abs(twice) / 2;
+    };
+    const Content& content = driver.ContentFiles();
+    for (const auto& file : std::filesystem::directory_iterator(content.Folder() / "maps")) {
+        const auto map = content.Load<Json>("maps/" + file.path().filename().string());
+        for (const Json& sector : map.Find("allSectors")->Values()) {
+            for (const auto& ring : sector.Find("outline")->As<std::vector<ShapeRenderer::Ring>>()) {
+                const std::vector<int> corners = Triangulate(ring);
+                double covered = 0;
+                for (std::size_t i = 0; i < corners.size(); i += 3)
+                    covered += areaOf({ring[corners[i]], ring[corners[i + 1]], ring[corners[i + 2]]});
+                EXPECT_NEAR(covered, areaOf(ring), 1e-6) << sector.Find("countryCode")->ToString();
+            }
+        }
     }
 }
 
