@@ -58,7 +58,8 @@ TEST_F(Texts, FollowTheDeviceAtEveryStart) {
 }
 
 TEST_F(Texts, FallBackToEnglishWhenAFileIsOfNoUse) {
-    for (const char* file : {"", "null", R"({"langCode": "FR", "data": [)", R"({"langCode": "XX"})", R"({"data": 1})"}) {
+    for (const char* file :
+         {"", "null", R"({"langCode": "FR", "data": [)", R"({"langCode": "XX"})", R"({"data": 1})"}) {
         app.log.Clear();
         SetFile("FR", file);
 

@@ -59,7 +59,8 @@ TEST(AManager, ASurvivorOutlivesTheCopyThatTheNextSceneBrings) {
     Driver app;
     app.Start();
     for (const char* name : {"First", "Second"}) {
-        Scenes::Register(name, [name](SceneObject& a_scene) { a_scene.AddChild(name).Add<Weather>().bSurvives = true; });
+        Scenes::Register(name,
+                         [name](SceneObject& a_scene) { a_scene.AddChild(name).Add<Weather>().bSurvives = true; });
         Scenes::Load(name);
         app.Step(2);
     }

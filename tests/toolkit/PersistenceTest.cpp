@@ -50,7 +50,9 @@ TEST_F(SavedRecords, AreStoredInTheExactForm) {
     Persistence::SaveEncrypted("ToggleSFX", 5);
 
     // {"Data":{"Resource":{"KEY":{"type":"Resource","id":"KEY","amount":3,"max":0,"TypeIDPair":"Resource_KEY"}}}}
-    EXPECT_EQ(app.Prefs().GetString("Inventory_cr"), "SxN2UkBUFA1WGmsEEUIWFgYDDwpKEHhobRcMTBpNGBIGRl9EARAVCRwKQFcSHhZZVRAJFn5zbg8UGwAPQhYKEUQXAx0QXkxMFwwHFBs1GxMBLCIDFA8US0IBYFVBW0VDUVZrfnNuD0VEHB8=");
+    EXPECT_EQ(app.Prefs().GetString("Inventory_cr"),
+              "SxN2UkBUFA1WGmsEEUIWFgYDDwpKEHhobRcMTBpNGBIGRl9EARAVCRwKQFcSHhZZVRAJFn5zbg8UGwAPQhYKEUQXAx0QXkxMFwwHFBs1"
+              "GxMBLCIDFA8US0IBYFVBW0VDUVZrfnNuD0VEHB8=");
     EXPECT_EQ(app.Prefs().GetString("ToggleSFX_cr"), "BQ==");
 }
 

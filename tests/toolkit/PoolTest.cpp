@@ -121,11 +121,11 @@ TEST_F(Pools, MistakesAreLoggedAndAnsweredWithNothing) {
     EXPECT_EQ(TheObjectPool::Get("Bare"), nullptr);
     EXPECT_EQ(TheObjectPool::Get(""), nullptr);
     CustomDestroy(stray);
-    EXPECT_THAT(app.log.Errors(),
-                ElementsAre("[ERROR] Trying to Put Back object to Pool -> But there is no TheObjectPool exists.",
-                            "[ERROR] Missing PoolObject component! Bare",
-                            "Pools [ERROR] Unable to Find Pool with TAG: Bare",
-                            "[ERROR] ObjectsInUse Capacity is nit proper! PoolID: 7 Capacity: 1"));
+    EXPECT_THAT(
+        app.log.Errors(),
+        ElementsAre("[ERROR] Trying to Put Back object to Pool -> But there is no TheObjectPool exists.",
+                    "[ERROR] Missing PoolObject component! Bare", "Pools [ERROR] Unable to Find Pool with TAG: Bare",
+                    "[ERROR] ObjectsInUse Capacity is nit proper! PoolID: 7 Capacity: 1"));
 
     stray->Require<PoolObject>().poolId = -1;
     CustomDestroy(stray);

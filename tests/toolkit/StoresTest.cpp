@@ -22,7 +22,8 @@ protected:
     Inventory() {
         store.e_onItemChange.Add(Unowned([this](const Item& a_current, int a_delta, bool a_bNew) {
             const bool bStored = store.Get(a_current.type, a_current.id) != nullptr;
-            heard.push_back(fmt::format("{:+} = {}{}{}", a_delta, a_current.amount, a_bNew ? " new" : "", bStored ? "" : " gone"));
+            heard.push_back(
+                fmt::format("{:+} = {}{}{}", a_delta, a_current.amount, a_bNew ? " new" : "", bStored ? "" : " gone"));
         }));
     }
 
@@ -33,7 +34,8 @@ protected:
 }  // namespace
 
 TEST(BigNum, ScalesByACoefficientOfTwoDecimals) {
-    const std::tuple<int, float, int> cases[] = {{7, 1.5f, 10}, {-7, 1.5f, -10}, {1000, 0.005f, 0}, {1000, 0.375f, 380}};
+    const std::tuple<int, float, int> cases[] = {
+        {7, 1.5f, 10}, {-7, 1.5f, -10}, {1000, 0.005f, 0}, {1000, 0.375f, 380}};
     for (const auto& [amount, coefficient, expected] : cases) {
         BigNum number{"SOFT", amount};
         number.ApplyCoef(coefficient);
@@ -45,7 +47,8 @@ TEST(BigNumStore, HandsOutTheLiveAmountAndHasNoFloor) {
     RecordedLog log;
     auto wallet = std::make_unique<BigNumStore>();
     std::vector<BigInt> deltas;
-    wallet->e_onBigNumChange.Add(Unowned([&](const BigNum&, const BigNum& a_delta) { deltas.push_back(a_delta.amount); }));
+    wallet->e_onBigNumChange.Add(
+        Unowned([&](const BigNum&, const BigNum& a_delta) { deltas.push_back(a_delta.amount); }));
     const auto early = wallet->Get("SOFT");
     EXPECT_FALSE(wallet->Has({"SOFT", 0}));
     EXPECT_FALSE(wallet->Remove({"SOFT", 1}));

@@ -18,9 +18,14 @@ using testing::IsEmpty;
 
 TEST(Utils, ShortensLongNumbersByCuttingDigits) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", "-1"},           {"999", "999"},      {"1239", "1.23K"},
-        {"12399", "12.3K"},   {"123499", "123.4K"}, {"1299999", "1.2M"},
-        {std::string(69, '1'), "111.1AR"}, {std::string(70, '1'), "1.1 o_O"},
+        {"", "-1"},
+        {"999", "999"},
+        {"1239", "1.23K"},
+        {"12399", "12.3K"},
+        {"123499", "123.4K"},
+        {"1299999", "1.2M"},
+        {std::string(69, '1'), "111.1AR"},
+        {std::string(70, '1'), "1.1 o_O"},
     };
     for (const auto& [digits, expected] : cases)
         EXPECT_EQ(GetBigNumWithPrefix(digits, false), expected);
