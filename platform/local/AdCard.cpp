@@ -7,6 +7,7 @@
 #include "platform/Layout.h"
 #include "platform/Time.h"
 #include "platform/local/LocalUi.h"
+#include "platform/ui/UiFrame.h"
 
 using namespace LocalUi;
 
@@ -122,6 +123,10 @@ void AdCard::BuildFooter(EKind a_kind) {
          kMutedText);
 }
 
+void AdCard::OnFirstFrame() {
+    UiFrame::CancelInput();  // A finger that was down already would go on dragging the map.
+}
+
 void AdCard::OnFrame() {
     if (IsOver())
         return;
@@ -153,7 +158,10 @@ void AdCard::OnCountdownOver() const {
     m_closeButton->SetActive(true);
 }
 
-void AdCard::Close() {
-    std::exchange(m_onClosed, nullptr)(IsOver());
-    Object().Destroy();
+Task AdCard::Close() {
+    // It stays up until the answer is given, so that no tap reaches a game that still waits for it.
+    const bool bWatched = IsOver();
+    co_await NextAnswers();
+    Object().DestroyNow();
+    m_onClosed(bWatched);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Task.h"
 
 class Image;
 class Label;
@@ -17,7 +18,7 @@ public:
         INTERSTITIAL,  ///< Can be closed after 2 s.
     };
 
-    /// The callback hears whether the countdown had run out. The card is gone at the end of that frame.
+    /// The callback hears, once the card is gone, whether the countdown had run out.
     static AdCard& Open(EKind a_kind, Callback<bool> a_onClosed);
 
 private:
@@ -32,10 +33,11 @@ private:
     void BuildConstellation(EKind a_kind);
     void BuildFooter(EKind a_kind);
 
+    void OnFirstFrame() override;
     void OnFrame() override;
     void ShowProgress() const;
     void OnCountdownOver() const;
-    void Close();
+    Task Close();
 
     float Duration() const { return static_cast<float>(m_links.size()); }
     bool IsOver() const { return m_elapsed >= Duration(); }

@@ -11,13 +11,13 @@ public:
     explicit ConsentForm(Callback<bool> a_onAnswered) : m_onAnswered(std::move(a_onAnswered)) {}
 
     void Build() {
-        constexpr float kWidth = 790;
+        constexpr float kWidth = 790, kRadius = 56;
         constexpr Vec2 kButtonSize{kWidth, 136};
 
         Sky(Cover(Object(), "Sky"));
         SceneObject& window = Box(Object(), "Window", {0, -70}, {900, 1180});
-        Plate(window, kPanel, 56);
-        Picture(Cover(window, "Sheen"), "UI[Sheen]", kRim.WithAlpha(0.16f)).Sliced(56.f / 48);
+        Plate(window, kPanel, kRadius);
+        Picture(Cover(window, "Sheen"), "UI[Sheen]", kSheen).Sliced(kRadius / kSpriteRadius);
         Picture(Box(window, "Glow", {0, 610}, Vec2(620)), "UI[Glow]", kIndigo.WithAlpha(0.7f)).Additive();
         Character(window, "Mascot", {0, 610}, 240);
         Text(Box(window, "Title", {0, 390}, {kWidth, 130}), "SID_CONSENT_TITLE", 62);

@@ -47,13 +47,11 @@ private:
     }
 
     void OnCardClosed(bool a_bWatched) {
-        AnswerLater(*this, [this, a_bWatched] {
-            const Life life = GetLife();  // A handler may let go of this ad.
-            if (a_bWatched && m_kind == AdCard::EKind::REWARDED)
-                e_onRewarded.Raise(m_info);
-            if (life)
-                e_onClosed.Raise(m_info);
-        });
+        const Life life = GetLife();  // A handler may let go of this ad.
+        if (a_bWatched && m_kind == AdCard::EKind::REWARDED)
+            e_onRewarded.Raise(m_info);
+        if (life)
+            e_onClosed.Raise(m_info);
     }
 
     AdCard::EKind m_kind;

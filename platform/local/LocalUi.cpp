@@ -10,8 +10,6 @@ namespace LocalUi {
 namespace {
 
 constexpr Color kSkyTop = Color::Hex(0x0a0e30), kSkyBottom = Color::Hex(0x262072);
-/// The corner radius that the sliced sprites are drawn with.
-constexpr float kSpriteRadius = 48;
 /// A character's picture, which leaves room for its hat and what it holds, is this many bodies wide.
 constexpr float kPictureInBodies = 480.f / 224;
 

@@ -14,15 +14,18 @@
 /// widgets and cannot use them. Lengths are canvas units, and nothing takes the pointer unless it says so.
 namespace LocalUi {
 
-inline constexpr Color kNight = Color::Hex(0x070a22);
 inline constexpr Color kPanel = Color::Hex(0x1d2458);
 inline constexpr Color kRim = Color::Hex(0x8f9dff, 0.35f);
+inline constexpr Color kSheen = Color::Hex(0x6f6cf0, 0.2f);
 inline constexpr Color kText = Color::Hex(0xf5f7ff);
 inline constexpr Color kMutedText = Color::Hex(0xb6bff2);
 inline constexpr Color kMint = Color::Hex(0x52ecb8);
 inline constexpr Color kInkOnMint = Color::Hex(0x06302b);
 inline constexpr Color kIndigo = Color::Hex(0x4550b4);
 inline constexpr Color kViolet = Color::Hex(0x7a3de0);
+
+/// The corner radius that the sliced sprites are drawn with.
+inline constexpr float kSpriteRadius = 48;
 
 /// Sorting orders, all above the game's.
 enum class ELayer { BANNER = 1000, FORM, CARD };
