@@ -4,6 +4,7 @@
 #include "app/map/MapPieces.h"
 #include "app/screens/Hud.h"
 #include "app/ui/Theme.h"
+#include "game/events/EventsController.h"
 #include "game/flow/GameController.h"
 #include "game/flow/User.h"
 #include "game/skymap/CameraController.h"
@@ -72,6 +73,7 @@ void BuildGameScene(SceneObject& a_scene) {
     object.Add<User>();
     auto& controller = object.Add<GameController>();
     controller.inputControl = input;
+    controller.eventsController = object.Add<EventsController>();
     AddHud(a_scene, controller);
 }
 

@@ -1,5 +1,6 @@
 #include "app/screens/Hud.h"
 
+#include "app/events/EventScreens.h"
 #include "app/screens/CountryChooser.h"
 #include "app/screens/Lobby.h"
 #include "app/screens/RateUsPrompt.h"
@@ -33,12 +34,14 @@ void AddHud(SceneObject& a_scene, GameController& a_controller) {
     AddCountryChooser(hud);
     hud.m_fxParent = Ui::Group(Ui::Group(screen, "Effects"), "Keys");
     hud.m_panelsSpwanParent = Ui::Group(screen, "Popups");
+    AddEventPopups(hud);
     AddRateUs(a_controller.Object(), *hud.m_panelsSpwanParent);
     AddToasts(hud);
     AddFadeOverlay(a_scene);
 }
 
 void RegisterHudTemplates() {
+    RegisterEventTemplates();
     RegisterRateUsPrompt();
     RegisterRewardEffects();
     RegisterToast();

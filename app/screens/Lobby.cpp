@@ -1,8 +1,11 @@
 #include "app/screens/Lobby.h"
 
+#include "app/events/EventScreens.h"
 #include "app/screens/BoostButtons.h"
 #include "app/ui/Buttons.h"
 #include "app/ui/Motion.h"
+#include "game/events/UIEventButton.h"
+#include "game/events/UIEventTimer.h"
 #include "game/flow/Constants.h"
 #include "game/screens/AdsBreakPanel.h"
 #include "game/screens/GameUI.h"
@@ -69,6 +72,7 @@ void AddTopButtons(GameUI& a_hud, SceneObject& a_bar) {
     a_hud.m_spaceButton = IconButton(row, "ContinentsButton", "Icons[Globe]");
     a_hud.m_spaceBtnNotification = Marker(a_hud.m_spaceButton->Object());
     a_hud.m_spaceBtnNotification->SetActive(false);
+    a_hud.m_closeEventButton = IconButton(row, "LeaveButton", "Icons[Leave]");
     a_hud.m_settingsButton = IconButton(row, "SettingsButton", "Icons[Settings]");
 }
 
@@ -86,8 +90,12 @@ void AddUpperPart(GameUI& a_hud, LobbyUI& a_lobby, SceneObject& a_area) {
     AddTopButtons(a_hud, bar);
 
     // Offers hang from the corners of this.
-    SceneObject& offers = Group(part, "Offers", Fill({kMargin, 0, kMargin, kBarHeight - kBarTop + kMargin}));
+    const Spot belowBar = Fill({kMargin, 0, kMargin, kBarHeight - kBarTop + kMargin});
+    SceneObject& offers = Group(part, "Offers", belowBar);
     a_lobby.m_boostIncomeButton = AddMultiplierButton(offers);
+    a_hud.m_eventButton = AddEventButton(offers);
+    // An event's clock already runs while the first country is chosen, so it does not wait for the bar.
+    a_hud.m_eventTimer = AddRunClock(Group(a_area, "Run", belowBar));
 }
 
 void AddLowerPart(GameUI& a_hud, LobbyUI& a_lobby, SceneObject& a_area) {

@@ -58,6 +58,7 @@ namespace Order {
 inline constexpr int kTutorial = 90;
 inline constexpr int kHud = 100;  ///< With its popups.
 inline constexpr int kAdsBreak = 120;
+inline constexpr int kTimeOut = 130;  ///< It pauses the game, so nothing that waits for game time may cover it.
 inline constexpr int kToasts = 140;
 inline constexpr int kFade = 200;
 inline constexpr int kLoading = 300;

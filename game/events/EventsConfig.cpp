@@ -20,7 +20,7 @@ const EventData* EventsConfig::GetEventData() const {
 }
 
 const EventData* EventsConfig::GetYesterdayEvent() const {
-    return RowOfDay(possibleEvents, DateTime::UtcNow().DayOfYear() - 1);
+    return RowOfDay(possibleEvents, DateTime::UtcNow().AddDays(-1).DayOfYear());
 }
 
 Vec2Int EventsConfig::GetTimeRangeForEvent(EGameMode a_mode) const {

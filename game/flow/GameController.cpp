@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/events/EventsController.h"
 #include "game/flow/Configs.h"
 #include "game/flow/GameInstance.h"
 #include "game/flow/NerinExtra.h"
@@ -72,6 +73,7 @@ Task GameController::BeginPlay() {
     SetSpeedCoeff();
     SkyMap->Init(m_skySave);
     OpenWallet();
+    eventsController->BeginPlay();
 
     gameUI->BeginPlay(BNums.Get(Constants::Inventory::UID_SOFT));
     if (bStartSelected)
@@ -151,6 +153,11 @@ void GameController::DeleteMyElapsedEventData(const EventData& a_event) {
     m_user->DeleteMyElapsedEventData(&a_event);
     SaveControl::ResetMapSave(a_event.mode);
     m_user->ValidateBestTime(&a_event);
+}
+
+void GameController::EventFinished(const EventData& a_event) {
+    gameUI->ShowEventOverPanel(a_event, a_event.userTimeLeft);
+    eventsController->OnEventCompleteSuccess();
 }
 
 void GameController::MoveSwiftlyTo(Vec3 a_position, bool a_bSnap) {

@@ -16,6 +16,7 @@ class RateUsController;
 
 namespace Nerin {
 
+class EventsController;
 class GameUI;
 class InputControl;
 class Sector;
@@ -37,6 +38,7 @@ public:
 
     Ref<InputControl> inputControl;
     Ref<GameUI> gameUI;
+    Ref<EventsController> eventsController;
     /// The price of a link that is one world unit long, in the first country of the first continent.
     int m_connectionLengthCoeff = 1000;
 
@@ -72,6 +74,8 @@ public:
     bool IsNeedToOpenNewContinent() const;
     /// Deletes what is stored of a run on that event's map, and retires the results of other days.
     void DeleteMyElapsedEventData(const EventData& a_event);
+    /// The event's map is complete: ends the run, and has it celebrated.
+    void EventFinished(const EventData& a_event);
     void MoveSwiftlyTo(Vec3 a_position, bool a_bSnap);
     void EndPlay();
 

@@ -1,5 +1,6 @@
 #include "game/flow/GameInstance.h"
 
+#include "game/events/EventsController.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LoadingGameMode.h"
 #include "game/flow/NerinExtra.h"
@@ -28,14 +29,6 @@ namespace {
 
 constexpr float kToastSeconds = 1.2f;
 constexpr float kAdBreakPollSeconds = 1;
-
-void PauseForAd(EAdType a_adType, bool a_bPause) {
-    if (a_adType == EAdType::BANNER)
-        return;
-
-    GameInstance::PauseGame(a_bPause);
-    Orlix::Audio::TemporaryDisableSounds(a_bPause);
-}
 
 std::vector<std::string> NotificationTexts() {
     using namespace Constants::SIDS;
@@ -153,6 +146,9 @@ void GameInstance::CloseEvent() {
         return;
     }
 
+    // The fade runs on game time, so a time-out before it or in the middle of it would hold it up for good.
+    GameController::I().eventsController->StopCountdown();
+    PauseGame(false);
     Orlix::UILoaderBetween::Show(Unowned([continent] {
         I().SwitchGameMode(continent);
         I().ReloadScene();
@@ -162,6 +158,7 @@ void GameInstance::CloseEvent() {
 // Services for the screens
 
 void GameInstance::PauseGame(bool a_bPause) {
+    I().m_bPaused = a_bPause;
     Time::SetScale(a_bPause ? 0 : 1);
 }
 
@@ -185,6 +182,14 @@ bool GameInstance::ShowRewardedWithSubstitution(Ref<SceneObject> a_instigator, C
 
     ShowInfoPanel(Constants::SIDS::NO_ADS);
     return false;
+}
+
+void GameInstance::PauseForAd(EAdType a_adType, bool a_bPause) const {
+    if (a_adType == EAdType::BANNER)
+        return;
+
+    Time::SetScale(a_bPause || m_bPaused ? 0 : 1);
+    Orlix::Audio::TemporaryDisableSounds(a_bPause);
 }
 
 void GameInstance::OnAdStarted(const Tarvex::AdInfo& a_ad) {

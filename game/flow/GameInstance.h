@@ -40,6 +40,7 @@ public:
 
     /// Saves the profile, the map and its inventory.
     static void Save();
+    /// A pause outlasts any ad that is shown during it.
     static void PauseGame(bool a_bPause);
     /// A toast of that text.
     static void ShowInfoPanel(const std::string& a_sid);
@@ -49,7 +50,7 @@ public:
                                              const std::string& a_placement);
     /// A light haptic, if they are on, however recent the last.
     static void HapticPositiveLight();
-    /// Leaves an event map for the continent opened last.
+    /// Leaves an event map for the continent opened last, paused or not.
     static void CloseEvent();
     /// Shows the banner and starts timing the ads break.
     static void StartAds();
@@ -76,6 +77,7 @@ private:
     void OnLoadingComplete(LoadingGameMode& a_screen);
     Task FinishLoadingRoutine();
 
+    void PauseForAd(Tarvex::EAdType a_adType, bool a_bPause) const;
     void OnAdStarted(const Tarvex::AdInfo& a_ad);
     void OnAdFinished(const Tarvex::AdInfo& a_ad);
     void OnAdError(const MediationAdInfo* a_info, const MediationError* a_error, Tarvex::EAdType a_adType,
@@ -87,6 +89,7 @@ private:
     Routine m_adBreakRoutine;
     bool m_localeLoaded = false;
     bool m_justLaunched = true;
+    bool m_bPaused = false;
     bool m_bAdsStarted = false;
 };
 

@@ -1,7 +1,6 @@
 #include "game/screens/GameUI.h"
 
 #include "game/flow/Constants.h"
-#include "game/flow/GameInstance.h"
 #include "game/screens/LobbyUI.h"
 #include "game/screens/UIKeyVFXAsync.h"
 #include "game/screens/UIResView.h"
@@ -21,6 +20,10 @@ constexpr double kFlyInTaskSeconds = 2.5;
 
 }  // namespace
 
+void GameUI::OnCreate() {
+    m_closeEventButton->e_onClick.Add(this, &GameUI::OnCloseEventClick);
+}
+
 void GameUI::BeginPlay(std::shared_ptr<const Orlix::BigNum> a_bigNum) {
     m_lobbyUI->BeginPlay();
     m_costCanvas = Scenes::Find<CostCanvas>();
@@ -30,12 +33,6 @@ void GameUI::BeginPlay(std::shared_ptr<const Orlix::BigNum> a_bigNum) {
     ActivateBoostButtons();
     SetEventUI();
     Object().SetActive(true);
-}
-
-void GameUI::SetEventUI() {
-    const bool bEvent = GameInstance::IsEvent();
-    m_galleryButton->Object().SetActive(!bEvent);
-    m_spaceButton->Object().SetActive(!bEvent);
 }
 
 void GameUI::ShowInterIncomePopUp(const Orlix::BigNum& a_amount) {

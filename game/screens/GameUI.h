@@ -19,9 +19,13 @@ namespace Nerin {
 
 class CostCanvas;
 class LobbyUI;
+class UIEventButton;
+class UIEventTimer;
+class UILeaderboard;
 class UIResView;
 class UISelectCountry;
 class UISoftResView;
+struct EventData;
 
 /// The one object through which the game reaches its screens. It starts them in a fixed order, fits the top bar to the
 /// kind of map, and has an operation for each thing that the game can ask to be shown.
@@ -48,6 +52,14 @@ public:
     /// Its object also carries the UISoftResView that shows the amount.
     Ref<Orlix::UIPopupMessage> m_interIncomePopup;
 
+    // The timed event. A continent shows the first of these, and an event map the next two.
+    Ref<UIEventButton> m_eventButton;
+    Ref<UIEventTimer> m_eventTimer;
+    Ref<Button> m_closeEventButton;
+    Ref<UILeaderboard> m_leaderboardPanel, m_leaderboardPanelPrev;
+    /// The addresses of its popups: the intro, the time-out, the finish and the question before leaving.
+    std::string m_eventPanelReference, m_prolongEventPanelRef, m_eventOverPanelReference, m_sureClosePanelReference;
+
     /// While it is set, taps on the map's stars and price tags are ignored.
     bool IsSpacePanelOpen = false;
 
@@ -61,12 +73,22 @@ public:
     void UpdateNotification(bool a_show);
     void ActivateBoostButtons();
 
+    /// Opens the event's intro after that much game time, unless it is open by then.
+    Task ShowEventPanel(float a_delay);
+    /// Today's, or yesterday's.
+    void ShowLeaderboard(bool a_showPrev);
+    Task ShowEventTimerElapsed();
+    /// Celebrates a run that ended with that many seconds to spare, and puts its clock away.
+    Task ShowEventOverPanel(EventData a_eventData, int a_seconds);
+
     // A reward pops out of that object, and flies to the key counter or to the gallery button.
     Task ShowKeyVFX(Ref<SceneObject> a_startPoint, CancellationToken a_cancellation);
     Task ShowObjVFX(Ref<SceneObject> a_startPoint, CancellationToken a_cancellation, std::string a_iconName);
 
 private:
+    void OnCreate() override;
     void SetEventUI();
+    Task OnCloseEventClick();
 
     Ref<CostCanvas> m_costCanvas;
 };
