@@ -81,6 +81,10 @@ void AddUpperPart(GameUI& a_hud, LobbyUI& a_lobby, SceneObject& a_area) {
     a_lobby.m_upperPart = part;
     a_lobby.m_upperCanvasGroup = part.Add<CanvasGroup>();
 
+    // Calms whatever part of the map lies behind the bar. It begins well above the safe area, to reach the edge.
+    Image& shade = Group(part, "Shade").Add<Image>(Assets::GetSprite("UI[FadeDown]"), Theme::kNight).IgnorePointer();
+    shade.Rect().StretchAcross(Anchor::kTop, 600, 200, -200);
+
     // The lobby fixes where the bar's pivot goes, so the pivot is what sets the bar just under the banner.
     SceneObject& bar = part.AddChild("TopBar");
     a_lobby.m_upperPanel = bar.Rect()

@@ -11,8 +11,8 @@ inline constexpr Color kNight = Color::Hex(0x070a22);  ///< Dimmed backgrounds, 
 inline constexpr Color kWell = Color::Hex(0x10153c);   ///< Sunk into a panel: tracks, fields and lists.
 inline constexpr Color kPanel = Color::Hex(0x1d2458);
 inline constexpr Color kCard = Color::Hex(0x2c3578);         ///< Raised on a panel: tiles and rows.
-inline constexpr Color kGlass = Color::Hex(0x0c1136, 0.9f);  ///< Whatever floats over the map.
-inline constexpr Color kRim = Color::Hex(0x8f9dff, 0.35f);   ///< The thin line round a surface.
+inline constexpr Color kGlass = Color::Hex(0x141a4a, 0.94f);  ///< Whatever floats over the map.
+inline constexpr Color kRim = Color::Hex(0x8f9dff, 0.42f);   ///< The thin line round a surface.
 inline constexpr Color kSheen = Color::Hex(0x6f6cf0, 0.2f);  ///< The light on the upper part of a panel.
 
 // Texts and accents.
@@ -26,7 +26,7 @@ inline constexpr Color kRose = Color::Hex(0xff8fae);  ///< Warnings, and marks t
 // Buttons.
 inline constexpr Color kMainButton = kMint;
 inline constexpr Color kMainButtonText = Color::Hex(0x06302b);
-inline constexpr Color kSecondaryButton = Color::Hex(0x4550b4);
+inline constexpr Color kSecondaryButton = Color::Hex(0x4d5ac8);
 inline constexpr Color kAdButton = Color::Hex(0x8f4cf5);
 
 // Type sizes.
