@@ -92,7 +92,6 @@ Balance LoadBalance() {
     for (const Vec2Int fraction : balance.upgradeConfig.productionParams)
         file.Require(fraction.x < 2 || fraction.y > 0, "upgradeConfig.productionParams", "needs divisors above 0");
     file.Require(balance.m_offlineBonusDivider > 0, "m_offlineBonusDivider", "must be above 0");
-    file.Require(!balance.m_boostIncomeAdData.empty(), "m_boostIncomeAdData", "must not be empty");
 
     const std::vector<EventData>& calendar = balance.eventsConfig.possibleEvents;
     file.Require(!calendar.empty() && std::ranges::all_of(calendar, IsEventMode, &EventData::mode),

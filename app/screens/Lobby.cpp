@@ -15,6 +15,7 @@
 #include "game/screens/UIPanelAppear.h"
 #include "game/screens/UIResView.h"
 #include "game/screens/UISoftResView.h"
+#include "platform/Time.h"
 #include "toolkit/ui/UIShowHideElement.h"
 
 namespace Nerin {
@@ -111,10 +112,21 @@ void AddLowerPart(GameUI& a_hud, LobbyUI& a_lobby, SceneObject& a_area) {
     a_lobby.m_boosts = {AddBoostButton(row, BOOST::SPEED), AddBoostButton(row, BOOST::INCOME)};
 }
 
+/// The ads break lies above the popups and runs on game time. A popup that pauses the game could never be answered
+/// if the break stayed in front of it.
+class HiddenWhilePaused : public Component {
+    void OnLateFrame() override {
+        const bool bPaused = Time::Scale() == 0;
+        Object().Require<CanvasGroup>().SetAlpha(bPaused ? 0 : 1).SetBlocksRaycasts(!bPaused);
+    }
+};
+
 /// It takes the pointer, so that a finger is not busy on the map when the ad comes up under it.
 AdsBreakPanel& AddAdsBreak(SceneObject& a_lobby) {
     SceneObject& screen = ScreenCanvas(a_lobby, "AdsBreak", Theme::Order::kAdsBreak);
     screen.SetActive(false);
+    screen.Add<CanvasGroup>();
+    screen.Add<HiddenWhilePaused>();
     Group(screen, "Background").Add<Image>(Theme::kNight.WithAlpha(0.55f));
 
     SceneObject& window = Window(screen, "Window", Sized(760, 560));

@@ -48,7 +48,8 @@ PopupFrame Popup(Orlix::PopupPanel& a_panel, const PopupStyle& a_style) {
     a_panel.ScalableRect = window;
     a_panel.InnerCGroup = window.Add<CanvasGroup>();
 
-    const float titleMargin = a_style.bCloseButton ? kCloseInset + Theme::kIconButtonSize + Theme::kSmallGap : Theme::kPadding;
+    const float titleMargin =
+        a_style.bCloseButton ? kCloseInset + Theme::kIconButtonSize + Theme::kSmallGap : Theme::kPadding;
     const Spot titleSpot = Docked(Anchor::kTop, {0, -24}, {a_style.width - 2 * titleMargin, 124});
     Label& title = a_style.titleSid.empty()
                        ? Text(window, "Title", "", titleSpot, Theme::kTitleSize)

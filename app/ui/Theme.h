@@ -10,10 +10,10 @@ namespace Nerin::Theme {
 inline constexpr Color kNight = Color::Hex(0x070a22);  ///< Dimmed backgrounds, shadows and the fade between scenes.
 inline constexpr Color kWell = Color::Hex(0x10153c);   ///< Sunk into a panel: tracks, fields and lists.
 inline constexpr Color kPanel = Color::Hex(0x1d2458);
-inline constexpr Color kCard = Color::Hex(0x2c3578);         ///< Raised on a panel: tiles and rows.
+inline constexpr Color kCard = Color::Hex(0x2c3578);          ///< Raised on a panel: tiles and rows.
 inline constexpr Color kGlass = Color::Hex(0x141a4a, 0.94f);  ///< Whatever floats over the map.
-inline constexpr Color kRim = Color::Hex(0x8f9dff, 0.42f);   ///< The thin line round a surface.
-inline constexpr Color kSheen = Color::Hex(0x6f6cf0, 0.2f);  ///< The light on the upper part of a panel.
+inline constexpr Color kRim = Color::Hex(0x8f9dff, 0.42f);    ///< The thin line round a surface.
+inline constexpr Color kSheen = Color::Hex(0x6f6cf0, 0.2f);   ///< The light on the upper part of a panel.
 
 // Texts and accents.
 inline constexpr Color kText = Color::Hex(0xf5f7ff);

@@ -57,7 +57,8 @@ TEST_F(Chooser, OffersWholeCountriesOfThreeStarsAndGivesTheOneSelected) {
     EXPECT_EQ(game.Find("Chooser/Pin").LocalScale().x, 0);
     game.Advance(0.7);
     EXPECT_FLOAT_EQ(game.Find("Chooser/Pin").LocalScale().x, 1.5f);
-    EXPECT_LT(glm::distance(Vec2(game.Find("Chooser/Pin").Position()), Vec2(game.Country("DE").GetCenterPosition())), 0.01f);
+    EXPECT_LT(glm::distance(Vec2(game.Find("Chooser/Pin").Position()), Vec2(game.Country("DE").GetCenterPosition())),
+              0.01f);
     EXPECT_FALSE(Shows("Chooser/ES/Mark"));
     EXPECT_TRUE(Shows("Chooser/DE/Mark"));
 

@@ -222,6 +222,21 @@ TEST_F(AdsBreak, IsAnnouncedAndPaysTenSecondsOfIncomeHoweverTheAdEnds) {
     EXPECT_THAT(AdsStarted(), Contains(HasSubstr("\"ad_break_inter\"")));
 }
 
+TEST_F(AdsBreak, StepsAsideWhileTheGameIsPaused) {
+    Start(1000);
+    Nerin::GameInstance::I().onInterstitialCooldownElapsed.Raise();
+    game.Advance(1);
+
+    Nerin::GameInstance::PauseGame(true);
+    game.Step();
+    EXPECT_THAT(game.VisibleTexts(), Not(Contains("Ad break")));
+    EXPECT_TRUE(game.Tap("SpeedBoost"));
+
+    Nerin::GameInstance::PauseGame(false);
+    game.Step();
+    EXPECT_THAT(game.VisibleTexts(), Contains("Ad break"));
+}
+
 TEST_F(AdsBreak, IsSkippedWhenMemoryIsShort) {
     Start(1000);
     game.device->memory->availableBytes = 1000;
