@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <boost/core/demangle.hpp>
-
 #include "platform/Log.h"
+#include "platform/TypeName.h"
 #include "platform/core/World.h"
 
 template <class Visit>
@@ -144,7 +143,7 @@ std::vector<Component*> SceneObject::ComponentsInChildren(EInactive a_inactive) 
 }
 
 void SceneObject::ThrowMissing(const std::type_info& a_type) const {
-    throw std::logic_error(fmt::format("\"{}\" has no {}", m_name, boost::core::demangle(a_type.name())));
+    throw std::logic_error(fmt::format("\"{}\" has no {}", m_name, TypeName(a_type)));
 }
 
 SceneObject* SceneObject::Parent() const {

@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
-#include <boost/core/demangle.hpp>
-
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/TypeName.h"
 
 PlatformService* Services::Find(const std::type_info& a_interface) const {
     for (const Entry& entry : m_entries) {
@@ -28,5 +27,5 @@ void Services::Put(const std::type_info& a_interface, std::shared_ptr<PlatformSe
 PlatformService& detail::RequireService(const std::type_info& a_interface) {
     if (PlatformService* service = Application::Current().GetServices().Find(a_interface))
         return *service;
-    throw std::logic_error("The application has no service " + boost::core::demangle(a_interface.name()));
+    throw std::logic_error("The application has no service " + TypeName(a_interface));
 }
