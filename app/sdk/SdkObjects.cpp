@@ -37,7 +37,9 @@ void BuildTermsPanel(SceneObject& a_root) {
     constexpr float kWidth = Theme::kPopupWidth - 2 * Theme::kPadding;
 
     a_root.Rect().Stretch();
-    Ui::Group(a_root, "Background").Add<Image>(Theme::kNight.WithAlpha(0.94f));
+    Ui::Group(a_root, "Background").Add<Image>().Gradient(Theme::kPanel, Theme::kNight);
+    const SpriteRef stars = Assets::GetSprite("Sky[FarStars1]");
+    Ui::Group(a_root, "Stars").Add<Image>(stars).Tiled(Theme::kCanvasSize.x / stars->Size().x);
     SceneObject& window = Ui::Window(a_root, "Window", Ui::At({0, -70}, {Theme::kPopupWidth, 1040}));
     Ui::Halo(window, Ui::At({0, 540}, {620, 620}), Theme::kSky);
     Ui::Picture(window, "Mascot", "Placeholder[Mascot]", Ui::At({0, 540}, {520, 520}));
