@@ -14,6 +14,7 @@ public:
     /// How far inwards the fill lightens, in world units.
     float m_glowWidth = 0.12f;
     /// How much brighter the fill is at the edge, as a share of its colour. Both are read when it is first painted.
+    /// The edge cannot be brighter than white, so a colour with no room for this comes out darker within instead.
     float m_glowStrength = 0.45f;
     /// From 0, a rim in the colour of the fill's edge, to 1, one that is nearly white.
     float m_rimStrength = 0.7f;
