@@ -24,7 +24,6 @@ enum EOrder {
     DOTTED_LINE,
     CART,
     PRICE_TAG,
-    STAR_GLOW,
     STAR_BODY,
     STAR_FACE,
     STAR_HAT,

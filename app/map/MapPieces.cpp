@@ -25,16 +25,16 @@ using namespace MapLook;
 constexpr float kStarSize = 0.11f;
 /// Wider than the star, to be easy to hit, but less than the 0.15 between two stars.
 constexpr float kStarTouchSize = 0.145f;
-constexpr float kLinkWidth = 0.075f;
-constexpr float kDotSize = 0.03f;
-constexpr float kBeamWidth = 0.13f;
+constexpr float kLinkWidth = 0.062f;
+constexpr float kDotSize = 0.034f;
+constexpr float kBeamWidth = 0.1f;
 /// Narrow, so that the beam takes only the stars that the player aims through.
 constexpr float kBeamTriggerWidth = 0.004f;
 constexpr float kCartSize = 0.042f;
 constexpr float kCoinSize = 0.058f;
 constexpr float kCoinRise = 0.115f;
 
-constexpr Color kLinkColor = Color::Hex(0xcdf1ff);
+constexpr Color kLinkColor = Color::Hex(0xb4e6ff);
 constexpr Color kBlockedColor = Color::Hex(0xff4d6d);
 
 constexpr int kPoolSize = 16;
@@ -43,7 +43,6 @@ StarVisual& AddVisual(SceneObject& a_star) {
     SceneObject& object = a_star.AddChild("Visual");
     // Below here the ball is one unit across.
     SceneObject& body = AddScaled(object, "Figure", kStarSize / kMapScale).AddChild("Body");
-    AddSprite(AddScaled(body, "Shade", 1.9f), "UI[Glow]", STAR_GLOW, Theme::kNight.WithAlpha(0.7f));
 
     auto& visual = object.Add<StarVisual>();
     visual.m_mainRenderer = AddSprite(body, "Sky[Sleeping]", STAR_BODY);
@@ -119,7 +118,7 @@ void AddPlanner(SceneObject& a_scene) {
     SceneObject& beam = a_scene.AddChild("Beam");
     beam.SetActive(false);
     beam.Add<BoxCollider>();
-    AddSprite(beam, "Sky[Beam]", BEAM, Theme::kSky.WithAlpha(0.5f), EBlend::ADDITIVE).m_size = Vec2(kBeamWidth, 0);
+    AddSprite(beam, "Sky[Beam]", BEAM, Theme::kSky.WithAlpha(0.24f), EBlend::ADDITIVE).m_size = Vec2(kBeamWidth, 0);
 
     auto& planner = beam.Add<Pathfinder>();
     planner.m_colliderWidth = kBeamTriggerWidth;

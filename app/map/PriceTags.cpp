@@ -23,7 +23,7 @@ constexpr float kPriceSize = 32;
 constexpr Vec2 kMoneyTagSize{236, kHeight};
 constexpr Vec2 kZoneTagSize{186, kHeight};
 /// A zone's tag is looked for from farther away.
-constexpr float kZoneTagScale = 1.7f;
+constexpr float kZoneTagScale = 2.2f;
 
 /// The drag's tag is scaled by its component; this brings its units back to those of a screen, and a third more.
 constexpr float kCostTagScale = 0.6f;

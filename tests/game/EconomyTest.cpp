@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "game/flow/GameInstance.h"
+#include "game/flow/NerinExtra.h"
+#include "game/skymap/Cart.h"
+#include "game/skymap/LittleStar.h"
+#include "game/skymap/Production.h"
+#include "game/skymap/SkyMap.h"
+#include "game/skymap/Star.h"
+#include "game/skymap/StarVisual.h"
+#include "platform/Scenes.h"
+#include "platform/SpriteRenderer.h"
+#include "tests/support/game/GameDriver.h"
+
+using namespace Nerin;
+using namespace testing;
+
+namespace {
+
+class Economy : public Test {
+protected:
+    Economy() {
+        game.EditBalance([](Balance& a_balance) {
+            a_balance.upgradeConfig.productionParams = {{1, 7}, {3, 2}, {100, 1}};
+            a_balance.upgradeConfig.m_defaultUpgradePrice = {100, 500};
+        });
+    }
+
+    BigInt EarningOf(StarId a_star) const { return game.Star(a_star).production->GetMoneyByTime(1); }
+    void Upgrade(StarId a_star) {
+        Star& star = game.Star(a_star);
+        game.Controller().UpgradeStar(star, Soft(Configs::I().upgradeConfig.GetUpgradePrice(star)));
+    }
+
+    GameDriver game;
+};
+
+TEST_F(Economy, CartsPayOnArrivalAndEachStarHasOnlyThree) {
+    game.StartOn(ThreeStarsInARow(0.5f), 250);
+    game.Drag({0, 0}, {0, 1});
+
+    game.Advance(9.9);
+    EXPECT_EQ(game.Soft(), 0);
+    EXPECT_THAT(Scenes::FindAll<Cart>(), SizeIs(6));
+
+    game.Advance(0.2);  // The first cart of each star left at once, and the trip takes 10 s.
+    EXPECT_EQ(game.Soft(), 2 + 2);
+    EXPECT_THAT(Scenes::FindAll<LittleStar>(), SizeIs(2));
+
+    game.Advance(9.7);
+    EXPECT_EQ(game.Soft(), 6 * 2);
+    EXPECT_THAT(Scenes::FindAll<LittleStar>(), IsEmpty());
+}
+
+TEST_F(Economy, NothingIsEarnedWhileTheGameIsPaused) {
+    game.StartOn(ThreeStarsInARow(0.25f), 63);
+    game.Drag({0, 0}, {0, 1});
+    GameInstance::PauseGame(true);
+    game.Advance(8);
+    EXPECT_EQ(game.Soft(), 0);
+}
+
+TEST_F(Economy, ALinkShorterThanTheCartsAnimationKeepsDelivering) {
+    game.UseMap(ThreeStarsInARow(1.f / 64));
+    game.PlantLinkedMap(EGameMode::EUROPE, {0}, 1);
+    game.Launch();
+    game.Advance(10);
+    const BigInt before = game.Soft();
+    game.Advance(10);
+
+    // Each star ticks at least every 2.85 s; the middle one earns 4 and the others 2.
+    EXPECT_GE(game.Soft() - before, 3 * (2 + 4 + 2));
+}
+
+TEST_F(Economy, AStarEarnsByCountryLevelLinksAndBoosts) {
+    TestMap map = CountriesInAColumn({0, 0});
+    game.StartOn(map, 1'000'000);
+    game.LinkCountry(0);
+    game.BuyCountry("ES");
+    game.Drag({0, 1}, {1, 1});
+    EXPECT_EQ(EarningOf({0, 0}), 2);
+    EXPECT_EQ(EarningOf({1, 1}), 3);
+    EXPECT_EQ(EarningOf({0, 1}), 2 * 3);
+    game.Drag({0, 1}, {1, 0});
+    EXPECT_EQ(EarningOf({0, 1}), 2 * 3);  // The fourth link adds nothing.
+
+    const BigInt before = game.Soft();
+    Upgrade({1, 1});
+    EXPECT_EQ(EarningOf({1, 1}), 4);
+    Upgrade({1, 1});
+    EXPECT_EQ(EarningOf({1, 1}), 300);
+    EXPECT_EQ(before - game.Soft(), 2 * 100 + 2 * 500);
+
+    game.Controller().UseBoost(BOOST::INCOME, Configs::GetBoostPrice(0), /*a_bByAd=*/false);
+    game.Controller().UseBoost(BOOST::INCOME, Configs::GetBoostPrice(1), /*a_bByAd=*/false);
+    game.Controller().UseBoost(BOOST::SPEED, Configs::GetBoostPrice(0), /*a_bByAd=*/true);
+    EXPECT_EQ(EarningOf({1, 1}), 346);  // 300 x 1.10 x 1.05, cut.
+    EXPECT_EQ(before - game.Soft(), 1200 + 1000 + 2000);
+
+    game.Launch();
+    EXPECT_EQ(EarningOf({1, 1}), 346);
+}
+
+TEST_F(Economy, AStarWearsItsCountryAndItsLevel) {
+    TestMap map = ThreeStarsInARow(0.25f);
+    map.countries[0].code = "BR-2";
+    game.StartOn(map, 1000);
+    const StarVisual& look = *game.Star({0, 1}).visual;
+    const auto shown = [this](const auto& a_part) {
+        game.Step(2);
+        return a_part->Object().IsActive() ? a_part->m_sprite->Address() : "";
+    };
+    EXPECT_EQ(shown(look.m_mainRenderer), "Sky[Sleeping]");
+
+    game.Drag({0, 0}, {0, 1});
+    EXPECT_EQ(shown(look.m_mainRenderer), "Bodies[BR]");
+    EXPECT_EQ(shown(look.m_hatRenderer), "");
+    Upgrade({0, 1});
+    EXPECT_EQ(shown(look.m_hatRenderer), "Hats[BR-2_LVL1]");
+    EXPECT_EQ(shown(look.m_itemRenderer), "");
+    Upgrade({0, 1});
+    EXPECT_EQ(shown(look.m_itemRenderer), "HandheldObjects[BR-2_LVL2]");
+
+    game.Star({0, 1}).Upgrade(3);
+    EXPECT_EQ(game.Star({0, 1}).Lvl(), 2);
+}
+
+TEST_F(Economy, TheIncomeMultiplierOutlastsARestartButNotItsTime) {
+    game.StartOn(ThreeStarsInARow(0.25f), 100);
+    const auto paidForTen = [this] {
+        const BigInt before = game.Soft();
+        game.Controller().AddEarnings(Soft(10));
+        return game.Soft() - before;
+    };
+
+    game.Controller().SetAdsBoost(3, 100);
+    EXPECT_EQ(paidForTen(), 30);
+    game.Launch(/*a_secondsAway=*/20);
+    EXPECT_EQ(paidForTen(), 30);
+    game.Launch(/*a_secondsAway=*/100);
+    EXPECT_EQ(paidForTen(), 10);
+}
+
+TEST_F(Economy, IdleIncomeCountsOneDeliveryOfEachStarForEachWholeSecond) {
+    game.StartOn(ThreeStarsInARow(0.25f), 126);
+    game.LinkCountry(0);
+
+    int stars = 0;
+    EXPECT_EQ(game.Controller().SkyMap->GetOfflineBonus(10.9, &stars), 10 * (2 + 4 + 2));
+    EXPECT_EQ(stars, 3);
+
+    game.Controller().SetAdsBoost(2, 100);
+    game.Controller().GiveRewardAfterInter();
+    EXPECT_EQ(game.Soft(), 2 * 10 * (2 + 4 + 2));
+}
+
+TEST_F(Economy, EachFurtherContinentIsDearerAndStartsRicher) {
+    game.StartOn(CountriesInAColumn({0, 0}), 1000);
+    for (const auto& [mode, coeff, seed] : {std::tuple{EGameMode::ASIA, 1, 1000},
+                                            {EGameMode::EVENT_MARS, 1, 1000},
+                                            {EGameMode::AFRICA, 2, 1500},
+                                            {EGameMode::USA, 3, 2250}}) {
+        game.SwitchTo(mode);
+        game.Choose();
+        EXPECT_EQ(game.Controller().ContinentCoeff(), coeff) << EnumName(mode);
+        EXPECT_EQ(game.Soft(), seed) << EnumName(mode);
+    }
+
+    game.Drag({0, 0}, {0, 1});
+    game.BuyCountry("ES");
+    EXPECT_EQ(game.Soft(), 2250 - 188 - 900);  // 187.5, rounded up.
+    EXPECT_EQ(Configs::I().upgradeConfig.GetUpgradePrice(1, 2), 500 * 3 * 4);
+}
+
+TEST_F(Economy, PricesBeyondSixtyFourBitsStayExact) {
+    game.StartOn(ThreeStarsInARow(0.25f), 1);
+    EXPECT_EQ(Configs::GetUnLockSectorPrice(71).amount.ToString(), "354177486215223391027200");
+    EXPECT_EQ(Configs::GetBoostPrice(20).amount.ToString(), "51090942171709440000000");
+}
+
+}  // namespace
