@@ -3,8 +3,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "bench/SecondsToDraw.h"
 #include "platform/Camera.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -69,17 +68,6 @@ void FrameWithoutDrawing(benchmark::State& a_state) {
         driver.Step();
 }
 BENCHMARK(FrameWithoutDrawing)->Unit(benchmark::kMillisecond);
-
-/// The seconds until the picture is complete: reading a pixel back waits for the driver.
-template <class Draw>
-double SecondsToDraw(SDL_Renderer* a_renderer, Draw a_draw) {
-    const auto start = std::chrono::steady_clock::now();
-    a_draw();
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(a_renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Every frame is drawn both ways in turn, so that both meet the same load. The ratio is to stay within 1.3.
 void DrawingAgainstBareSdl(benchmark::State& a_state) {

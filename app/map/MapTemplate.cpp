@@ -23,7 +23,7 @@ constexpr float kPanMargin = 0.15f;
 constexpr float kPointerMargin = 60;
 
 /// Dims an owned country enough for its links and stars to shine on it.
-constexpr Color kNightTint{0.78f, 0.78f, 0.86f, 1};
+constexpr Color kNightTint{0.86f, 0.86f, 0.86f, 1};
 
 /// The share of its sprite that an obstacle fills.
 constexpr float kObstacleFill = 0.85f;
@@ -35,7 +35,7 @@ Sector& AddCountry(SceneObject& a_root, const MapLayout::Country& a_country, flo
 
     auto& shape = object.Add<ShapeRenderer>();
     shape.SetOutline(a_country.outline);
-    shape.m_glowStrength = 0.16f;
+    shape.m_glowStrength = 0.2f;
     shape.m_sortingOrder = MapLook::COUNTRY;
 
     SceneObject& lock = MapLook::AddScaled(object, "Lock", kLockSize / a_scale);

@@ -53,13 +53,13 @@ TEST(StarLooks, FallBackToTheFirstLevel) {
         EXPECT_EQ(config.GetUpgradeData(level)->scaleMultiplier, scale) << level;
 }
 
-TEST(EventCalendar, TurnsWithTheDayOfTheYear) {
+TEST(EventRotation, TurnsWithTheDayOfTheYear) {
     using namespace std::chrono;
     Driver driver;
     driver.Start();
     const EventsConfig calendar{.possibleEvents = std::vector<EventData>(3), .possibleTimes = {{1, 2}, {3, 4}}};
 
-    for (const auto& [date, today, yesterday] : {std::tuple{2026y / 1 / 1, 1, 0}, {2026y / 1 / 3, 0, 2}}) {
+    for (const auto& [date, today, yesterday] : {std::tuple{2026y / 1 / 1, 1, 365 % 3}, {2026y / 1 / 3, 0, 2}}) {
         driver.clock->SetUtc(date);
         EXPECT_EQ(calendar.GetEventData(), &calendar.possibleEvents[today]);
         EXPECT_EQ(calendar.GetYesterdayEvent(), &calendar.possibleEvents[yesterday]);

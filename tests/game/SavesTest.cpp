@@ -178,16 +178,18 @@ TEST_F(Saves, StopTheGrowingSeedAtTheLimitOfItsType) {
 }
 
 TEST_F(Saves, GiveABoughtZoneACountryThatIsNeverChargedFor) {
-    game.StartOn(CountriesInAColumn({0, 1, 1}), 1000);
-    game.LinkCountry(0);
+    game.StartOn(CountriesInAColumn({0, 0, 1, 1}), 1000);
+    game.Drag({0, 0}, {0, 1});
+    game.BuyCountry("ES");
+    game.GiveKeys(2);
     game.TapZoneTag(1);
-    ASSERT_THAT(game.Offered(), ElementsAre("ES"));
+    ASSERT_THAT(game.Offered(), ElementsAre("FR"));
 
     game.Launch();
-    EXPECT_THAT(game.Owned(), ElementsAre("PT", "ES"));
-    EXPECT_THAT(game.Offered(), ElementsAre("FR"));
-    EXPECT_EQ(game.Controller().SkyMap->SectorThatCanBeOpened(), &game.Country("FR"));
-    game.LinkCountry(1);
+    EXPECT_THAT(game.Owned(), ElementsAre("PT", "ES", "FR"));
+    EXPECT_THAT(game.Offered(), ElementsAre("DE"));
+    EXPECT_EQ(game.Controller().SkyMap->SectorThatCanBeOpened(), &game.Country("DE"));
+    game.LinkCountry(2);
     EXPECT_EQ(game.Keys(), 1);
 }
 

@@ -88,8 +88,8 @@ protected:
     AdsInPlay() { game.StartOn(CountriesInAColumn({0, 0}), 300); }
 
     bool AskForReward() {
-        return GameInstance::ShowRewardedWithSubstitution(game.Controller().Object(),
-                                                          Unowned([this](bool a_bEarned) { rewards += a_bEarned; }), "x");
+        return GameInstance::ShowRewardedWithSubstitution(
+            game.Controller().Object(), Unowned([this](bool a_bEarned) { rewards += a_bEarned; }), "x");
     }
 
     GameDriver game;

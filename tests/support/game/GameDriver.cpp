@@ -20,6 +20,7 @@
 #include "platform/Content.h"
 #include "platform/Scenes.h"
 #include "toolkit/core/Persistence.h"
+#include "toolkit/ui/PopupPanel.h"
 
 using namespace Nerin;
 
@@ -124,6 +125,7 @@ void GameDriver::AwaitMap() {
 }
 
 void GameDriver::Choose(std::string_view a_code) {
+    ClosePopups();
     // The flag may be scrolled out of sight.
     if (!a_code.empty())
         Find(fmt::format("Chooser/{}", a_code)).Require<Button>().e_onClick.Raise();
@@ -206,7 +208,19 @@ void GameDriver::TapOnMap(const SceneObject& a_object) {
     Require(Tap(a_object), fmt::format("{} is hidden or covered", a_object.Name()));
 }
 
+void GameDriver::ClosePopups() {
+    HurryUntil(
+        [] {
+            const auto popups = Scenes::FindAll<Orlix::PopupPanel>();
+            for (Orlix::PopupPanel* popup : popups)
+                popup->Close();
+            return popups.empty();
+        },
+        "the popups to close");
+}
+
 void GameDriver::Reach(Vec2 a_first, Vec2 a_second) {
+    ClosePopups();
     const Rect view = View::Current().Bounds();
     const Rect clearOfTheBars = Rect::Around(view.Center(), view.Size() * Vec2(0.9f, 0.52f));
     if (!clearOfTheBars.Contains(a_first) || !clearOfTheBars.Contains(a_second))

@@ -59,7 +59,8 @@ public:
     /// Waits as Launch does, after something that reloads the scene.
     void AwaitMap();
 
-    // Playing. These pan first, if what they reach for is not in the middle part of the screen.
+    // Playing. Those that reach for a star or a tag first close any popup, and pan if it is not in the middle part of
+    // the screen.
 
     void Drag(StarId a_from, StarId a_to);
     /// Between two points of the screen, without panning.
@@ -77,6 +78,7 @@ public:
     void TapZoneTag(int a_zone);
     /// Drags the map until that point of the world is in the middle of the screen, or a border stops it.
     void PanTo(Vec2 a_worldPoint);
+    void ClosePopups();
     /// Turns the wheel until the camera is at its widest, or at its closest.
     void ZoomOut();
     void ZoomIn();
