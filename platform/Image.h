@@ -22,6 +22,9 @@ public:
     Image& Filled(EFill a_fill);
     /// As large as fits the rectangle without stretching, in its middle.
     Image& KeepAspect();
+    /// With the sprite's pivot on the rectangle's middle, and one of its units as long as the rectangle is wide: for
+    /// trimmed sprites that are stacked into one picture.
+    Image& AroundPivot();
     /// Without a sprite: fades between these, both tinted by the colour.
     Image& Gradient(Color a_bottom, Color a_top);
     Image& Additive();
@@ -42,5 +45,6 @@ private:
     SpriteStyle m_style;
     Color m_bottomTint = Color::White(), m_topTint = Color::White();
     bool m_bKeepAspect = false;
+    bool m_bAroundPivot = false;
     bool m_bBlankWithoutSprite = false;
 };

@@ -32,6 +32,8 @@ enum EOrder {
     CAMERA_EFFECT,
     COST_TAG,
     POPUP,
+    TAP_RIPPLE,
+    HAND,
 };
 
 /// Has the object show that sprite. With an empty address it shows nothing until it is given one.

@@ -55,7 +55,6 @@ inline constexpr Vec2 kCanvasSize{1080, 1920};
 
 /// Sorting orders of the screen canvases: a higher one is drawn, and touched, before a lower one.
 namespace Order {
-inline constexpr int kTutorial = 90;
 inline constexpr int kHud = 100;  ///< With its popups.
 inline constexpr int kAdsBreak = 120;
 inline constexpr int kTimeOut = 130;  ///< It pauses the game, so nothing that waits for game time may cover it.

@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "toolkit/data/Locale.h"
 #include "toolkit/data/LocaleText.h"
+#include "platform/Animator.h"
 
 namespace Nerin::Ui {
 namespace {
@@ -96,6 +97,15 @@ Image& Picture(SceneObject& a_parent, std::string a_name, std::string_view a_add
     const SpriteRef sprite = a_address.empty() ? nullptr : Assets::GetSprite(a_address);
     SceneObject& picture = Group(a_parent, std::move(a_name), a_spot);
     return picture.Add<Image>(sprite, a_tint).KeepAspect().BlankWithoutSprite().IgnorePointer();
+}
+
+Image& Character(SceneObject& a_parent, std::string a_name, const Spot& a_spot, std::string_view a_body,
+                 std::string_view a_face) {
+    Image& body = Picture(a_parent, std::move(a_name), a_body, a_spot).AroundPivot();
+    auto& face = Picture(body.Object(), "Face", "", Fill()).AroundPivot().Object().Add<Animator>();
+    face.m_bUnscaledTime = true;
+    face.SetController(Assets::GetAnimation(a_face));
+    return body;
 }
 
 SceneObject& Halo(SceneObject& a_parent, const Spot& a_spot, Color a_color) {

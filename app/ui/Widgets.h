@@ -55,6 +55,10 @@ SceneObject& Window(SceneObject& a_parent, std::string a_name, const Spot& a_spo
 /// Keeps the sprite's proportions. With an empty address it is blank until it is given a sprite.
 Image& Picture(SceneObject& a_parent, std::string a_name, std::string_view a_address, const Spot& a_spot,
                Color a_tint = Color::White());
+/// A ball as wide as the spot, with that animation on a child for its face. Whatever else it wears is a picture that
+/// fills it, drawn AroundPivot. With an empty address only the face shows until the image is given a body.
+Image& Character(SceneObject& a_parent, std::string a_name, const Spot& a_spot, std::string_view a_body,
+                 std::string_view a_face);
 /// A soft light with slowly turning rays, to stand behind a prize.
 SceneObject& Halo(SceneObject& a_parent, const Spot& a_spot, Color a_color);
 /// A pulsing "!" on the parent's top right corner, which asks for a look.

@@ -118,12 +118,18 @@ void GameController::ResumeStartedMap() {
     inputControl->SetEnabled(true);
     inputControl->MoveSwiftlyTo(SkyMap->OpenSectors().back()->GetCenterPosition(), /*a_bSnap=*/true);
     m_skyMapInitialized = true;
+    ResumeTutorial();
+}
+
+void GameController::ResumeTutorial() {
+    TryShowTutorForStep(static_cast<TutorGame::TUTOR_STEP>(m_user->uData.tutorStep), nullptr);
 }
 
 void GameController::OnFirstCountrySelected(Sector& a_sector) {
     SkyMap->OnFirstSectorSelected(a_sector);
     gameUI->m_lobbyUI->Appear();
     m_skyMapInitialized = true;
+    ResumeTutorial();
     m_user->SetCurrentModeIndex();
     inputControl->CameraCTR().SlowCameraZoom(kFirstCountryZoomSeconds, /*a_bZoomIn=*/true);
     inputControl->SetEnabled(true);
@@ -164,8 +170,24 @@ void GameController::MoveSwiftlyTo(Vec3 a_position, bool a_bSnap) {
     inputControl->MoveSwiftlyTo(a_position, a_bSnap);
 }
 
+void GameController::TryShowTutorForStep(TutorGame::TUTOR_STEP a_step, Ref<SceneObject> a_track) {
+    if (m_tutorial)
+        m_tutorial->SetStep(a_step, std::move(a_track));
+}
+
+void GameController::OnUpgradeCanvasShown(UpgradeCanvas& a_canvas) {
+    if (m_tutorial)
+        m_tutorial->OnUpgradeCanvasShown(&a_canvas);
+}
+
+void GameController::OnUpgradeClosed() {
+    if (m_tutorial)
+        m_tutorial->OnUpgradeCanvasShown(nullptr);
+}
+
 void GameController::EndPlay() {
     m_user->EndPlay();
+    gameUI->EndPlay();
 }
 
 }  // namespace Nerin

@@ -9,6 +9,7 @@
 #include "toolkit/core/AManager.h"
 #include "toolkit/data/BigNumStore.h"
 #include "toolkit/data/ItemStore.h"
+#include "game/screens/TutorGame.h"
 
 namespace Orlix {
 class RateUsController;
@@ -39,6 +40,8 @@ public:
     Ref<InputControl> inputControl;
     Ref<GameUI> gameUI;
     Ref<EventsController> eventsController;
+    /// Gone once the player has finished it.
+    Ref<TutorGame> m_tutorial;
     /// The price of a link that is one world unit long, in the first country of the first continent.
     int m_connectionLengthCoeff = 1000;
 
@@ -78,6 +81,11 @@ public:
     void EventFinished(const EventData& a_event);
     void MoveSwiftlyTo(Vec3 a_position, bool a_bSnap);
     void EndPlay();
+
+    // These three tell the tutorial, while there is one.
+    void TryShowTutorForStep(TutorGame::TUTOR_STEP a_step, Ref<SceneObject> a_track);
+    void OnUpgradeCanvasShown(UpgradeCanvas& a_canvas);
+    void OnUpgradeClosed();
 
     // The wallet
 
@@ -122,6 +130,7 @@ private:
     void OpenWallet();
     bool LastSavedAmountIsLessThanNewConfig() const;
     void ResumeStartedMap();
+    void ResumeTutorial();
     void UpdateContinentMarker();
 
     void SetProductionCoeff();

@@ -68,6 +68,8 @@ bool GameController::PurchaseNewConnection(Star& a_star, Star& a_other) {
     if (!TryPay(GetConnectionCost(a_star, a_other)))
         return false;
 
+    if (m_tutorial)
+        m_tutorial->OnStarConnected();
     m_skySave.lastConnectedSector = a_star.Data().sectorID;
     PlayMapSound(Constants::Sounds::CONNECTED);
     return true;
@@ -78,6 +80,8 @@ void GameController::UpgradeStar(Star& a_star, const BigNum& a_price) {
         return;
 
     a_star.Upgrade(a_star.Lvl() + 1);
+    if (m_tutorial)
+        m_tutorial->OnStarUpgraded();
     PlayMapSound(Constants::Sounds::UPGRADED);
 }
 

@@ -11,6 +11,14 @@
 #include "platform/Scenes.h"
 #include "toolkit/data/Audio.h"
 #include "toolkit/ui/UIPopupMessage.h"
+#include "game/screens/UIContinentPanel.h"
+#include "game/screens/UIGalleryPanel.h"
+#include "game/screens/UIOflineIncomePanel.h"
+#include "game/screens/UISettingsPanel.h"
+#include "game/screens/UpgradeCanvas.h"
+#include "game/screens/VibroController.h"
+#include "toolkit/ui/UILoaderBetween.h"
+#include "game/events/UIEventButton.h"
 
 namespace Nerin {
 namespace {
@@ -22,17 +30,60 @@ constexpr double kFlyInTaskSeconds = 2.5;
 
 void GameUI::OnCreate() {
     m_closeEventButton->e_onClick.Add(this, &GameUI::OnCloseEventClick);
+    m_settingsButton->e_onClick.Add(this, &GameUI::OnSettingsClick);
+    m_spaceButton->e_onClick.Add(this, &GameUI::OnSpaceClick);
+    m_galleryButton->e_onClick.Add(this, &GameUI::OnGalleryClick);
 }
 
 void GameUI::BeginPlay(std::shared_ptr<const Orlix::BigNum> a_bigNum) {
     m_lobbyUI->BeginPlay();
     m_costCanvas = Scenes::Find<CostCanvas>();
     m_costCanvas->BeginPlay();
+    m_upgradeCanvas = Scenes::Find<UpgradeCanvas>();
+    m_upgradeCanvas->BeginPlay();
+    m_continentPanel->BeginPlay();
+    m_galleryPanel->BeginPlay();
     m_softResView->BeginPlay(std::move(a_bigNum));
     m_keyResView->BeginPlay();
     ActivateBoostButtons();
     SetEventUI();
     Object().SetActive(true);
+}
+
+void GameUI::EndPlay() {
+    m_galleryPanel->EndPlay();
+    m_eventButton->EndPlay();
+}
+
+void GameUI::OnSettingsClick() {
+    m_settingsPanel->Show();
+}
+
+void GameUI::OnSpaceClick() {
+    m_continentPanel->Show();
+}
+
+void GameUI::OnGalleryClick() {
+    m_galleryPanel->Show();
+}
+
+void GameUI::ShowOfflineIncome(const Orlix::BigNum& a_amount, double a_seconds) {
+    m_oflineIncomePanel->Show();
+    m_oflineIncomePanel->SetStartValue(a_amount, a_seconds);
+    VibroController::Vibrate();
+}
+
+void GameUI::ShowContinentComplete() {
+    m_continentPanel->ShowOnContinentComplete();
+    UpdateNotification(true);
+}
+
+Task GameUI::ShowChooseStartContinent() {
+    Orlix::UILoaderBetween::Hide();
+    const Ref<SceneObject> instance = co_await Assets::Instantiate(*this, m_chooseContinentPanel, &Object());
+    Object().SetActive(true);
+    if (auto* panel = instance ? instance->Get<UIContinentPanel>() : nullptr)
+        panel->ShowForStart();
 }
 
 void GameUI::ShowInterIncomePopUp(const Orlix::BigNum& a_amount) {

@@ -22,9 +22,14 @@ class LobbyUI;
 class UIEventButton;
 class UIEventTimer;
 class UILeaderboard;
+class UIContinentPanel;
+class UIGalleryPanel;
+class UIOflineIncomePanel;
 class UIResView;
 class UISelectCountry;
+class UISettingsPanel;
 class UISoftResView;
+class UpgradeCanvas;
 struct EventData;
 
 /// The one object through which the game reaches its screens. It starts them in a fixed order, fits the top bar to the
@@ -45,6 +50,13 @@ public:
 
     /// Holds the popups, above the bars and the effects.
     Ref<SceneObject> m_panelsSpwanParent;
+    Ref<UISettingsPanel> m_settingsPanel;
+    Ref<UIContinentPanel> m_continentPanel;
+    Ref<UIGalleryPanel> m_galleryPanel;
+    /// Gone once it has been closed.
+    Ref<UIOflineIncomePanel> m_oflineIncomePanel;
+    /// The address of a template with a UIContinentPanel.
+    std::string m_chooseContinentPanel;
 
     /// A flying key appears under this, and a flying trophy under its parent.
     Ref<SceneObject> m_fxParent;
@@ -66,6 +78,14 @@ public:
     /// a_bigNum is the wallet's own amount, which the counter goes on reading.
     void BeginPlay(std::shared_ptr<const Orlix::BigNum> a_bigNum);
 
+    void EndPlay();
+
+    /// At most once in a scene. The popup pays the amount.
+    void ShowOfflineIncome(const Orlix::BigNum& a_amount, double a_seconds);
+    /// Leads the player on to the next continent.
+    void ShowContinentComplete();
+    /// Lifts the fade, and offers every continent as the first.
+    Task ShowChooseStartContinent();
     /// Announces the reward for an ads break, if there is any.
     void ShowInterIncomePopUp(const Orlix::BigNum& a_amount);
     /// The default date means that no multiplier is running.
@@ -89,8 +109,12 @@ private:
     void OnCreate() override;
     void SetEventUI();
     Task OnCloseEventClick();
+    void OnSettingsClick();
+    void OnSpaceClick();
+    void OnGalleryClick();
 
     Ref<CostCanvas> m_costCanvas;
+    Ref<UpgradeCanvas> m_upgradeCanvas;
 };
 
 }  // namespace Nerin

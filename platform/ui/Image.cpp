@@ -29,6 +29,11 @@ Image& Image::KeepAspect() {
     return *this;
 }
 
+Image& Image::AroundPivot() {
+    m_bAroundPivot = true;
+    return *this;
+}
+
 Image& Image::Gradient(Color a_bottom, Color a_top) {
     m_bottomTint = a_bottom;
     m_topTint = a_top;
@@ -63,7 +68,10 @@ void Image::PaintInCanvas(Painter& a_painter) {
     }
 
     ::Rect bounds = Rect().Bounds();
-    if (m_bKeepAspect) {
+    if (m_bAroundPivot) {
+        const ::Rect drawn = m_sprite->RectOfSize(m_sprite->Size() * bounds.Size().x);
+        bounds = {bounds.Center() + drawn.min, bounds.Center() + drawn.max};
+    } else if (m_bKeepAspect) {
         const Vec2 ratio = bounds.Size() / m_sprite->Size();
         bounds = ::Rect::Around(bounds.Center(), m_sprite->Size() * std::min(ratio.x, ratio.y));
     }

@@ -1,0 +1,11 @@
+#pragma once
+
+class SceneObject;
+
+namespace Nerin {
+
+class UISettingsPanel;
+
+UISettingsPanel& AddSettingsPopup(SceneObject& a_popups);
+
+}  // namespace Nerin
