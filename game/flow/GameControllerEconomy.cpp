@@ -194,7 +194,7 @@ void GameController::CheckOfflineIncome() {
 
     const double seconds = std::min<double>(away, window.y);
     const BigNum bonus = Soft(SkyMap->GetOfflineBonus(seconds) / Configs::I().GetOfflineBonusDivider());
-    Log::Info("Offline income: {} for {} s", bonus.amount, seconds);
+    gameUI->ShowOfflineIncome(bonus, seconds);
 }
 
 }  // namespace Nerin

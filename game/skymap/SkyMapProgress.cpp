@@ -146,6 +146,7 @@ void SkyMap::TryShowContinentComplete() {
 
     m_skyState->isCompleted = true;
     GameInstance::Save();
+    GameController::I().gameUI->ShowContinentComplete();
 }
 
 float SkyMap::CalculateProgressPercent() const {
