@@ -41,7 +41,7 @@ protected:
     void Travel(std::string_view a_card) {
         const SceneObject& button = game.Find(fmt::format("Continents/{}/Select", a_card));
         const Vec2 middle{270, 480};
-        game.Drag(middle, middle + Vec2(270 - game.ScreenPoint(button).x, 0), /*frames=*/60);
+        game.Driver::Drag(middle, middle + Vec2(270 - game.ScreenPoint(button).x, 0), /*frames=*/60);
         game.Advance(1.5);
         ASSERT_TRUE(game.Tap(button));
         game.Advance(0.6);

@@ -11,6 +11,7 @@
 #include "platform/TextField.h"
 #include "platform/Version.h"
 #include "tests/support/game/GameDriver.h"
+#include "toolkit/core/ExtensionMethods.h"
 
 using namespace testing;
 using Nerin::EGameMode;
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(OfflineIncome, IsPaidOnceHoweverOftenItIsClosed) {
     EXPECT_EQ(TextOf("OfflineIncome/Description"), "You were away for\n2h 0m [MAX 2H]\n\nMeanwhile, your stars earned:");
-    EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"28.80 K", "Collect x3"}));
+    EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"28.8 K", "Collect x3"}));
 
     EXPECT_TRUE(game.Tap("OfflineIncome/Collect"));
     for (int tap = 0; tap < 5; ++tap)

@@ -74,7 +74,7 @@ TEST_F(FirstMinutes, OfANewPlayer) {
     ASSERT_TRUE(HandComesTo(game.Star({0, 0}).Object()));
     const Vec2 from = Fingertip();
     ASSERT_TRUE(HandComesTo(game.Star({0, 1}).Object()));
-    game.Drag(from, Fingertip());
+    game.Swipe(from, Fingertip());
     EXPECT_EQ(game.Soft(), 280 - 63);
     EXPECT_EQ(Step(), UPGRADE);
 
