@@ -15,7 +15,7 @@ constexpr float kWindowWidth = 1000;
 constexpr Vec2 kCardSize{640, 960};
 constexpr float kRuleHeight = 130;
 /// The part of a continent that is still to be lit.
-constexpr Color kUnlit = Color::Hex(0x6f78b8);
+constexpr Color kUnlit = Color::Hex(0x8a92cc);
 
 /// The place at the foot of a card, which holds one of the button, the lock and the sign.
 Spot Foot() {
@@ -36,9 +36,11 @@ void BuildCard(SceneObject& a_root) {
     a_root.Rect().SetSize(kCardSize);
     SceneObject& card = Card(a_root, "Card", Fill(), Theme::kCard, 44);
 
-    element.m_continentTitle = Text(card, "Name", "", Docked(Anchor::kTop, {0, -28}, {kCardSize.x - 64, 100}), 56).SingleLine();
+    element.m_continentTitle =
+        Text(card, "Name", "", Docked(Anchor::kTop, {0, -28}, {kCardSize.x - 64, 100}), 56).SingleLine();
 
-    SceneObject& sky = Plate(card, "Sky", Docked(Anchor::kTop, {0, -136}, {kCardSize.x - 48, 560}), Theme::kWell).Object();
+    SceneObject& sky =
+        Plate(card, "Sky", Docked(Anchor::kTop, {0, -136}, {kCardSize.x - 48, 560}), Theme::kWell).Object();
     Picture(sky, "Stars", "Sky[FarStars2]", Fill(12));
     element.m_sliderBG = Picture(sky, "Unlit", "", Fill(20), kUnlit);
     element.m_sliderProgress = Picture(sky, "Lit", "", Fill(20)).Filled(EFill::FROM_BOTTOM);
@@ -47,7 +49,9 @@ void BuildCard(SceneObject& a_root) {
     Slider& bar = ProgressBar(progress, "Bar", Sized(Foot().size.x - 136, 36));
     bar.m_fillImage = element.m_sliderProgress;
     element.m_progressSlider = bar.SetRange(0, 100);
-    element.m_percenText = Text(progress, "Percent", "", Sized(120, 60), Theme::kBodySize, Theme::kMint).Align(Anchor::kRight).SingleLine();
+    element.m_percenText = Text(progress, "Percent", "", Sized(120, 60), Theme::kBodySize, Theme::kMint)
+                               .Align(Anchor::kRight)
+                               .SingleLine();
 
     element.m_lockIcon = AddNotice(card, "Locked", "Icons[Lock]", Color::White(), "SID_LOCKED", Theme::kMutedText);
     element.m_currentSign = Outline(card, "Current", Fill(), Theme::kMint, 44).Object();
@@ -74,7 +78,8 @@ UIContinentPanel& BuildPopup(SceneObject& a_root, bool a_bFirstChoice) {
     panel.m_content->Require<Layout>().Pad(Margins::Symmetric((listWidth - kCardSize.x) / 2, 0));
     panel.m_continentScrollElementPrefab = {"Continent", BuildCard};
 
-    Text(frame.body, "Rule", Orlix::Locale::Format("SID_CONTINENTS_RULE", static_cast<int>(Configs::I().NextRegionOpenedPrecent)),
+    Text(frame.body, "Rule",
+         Orlix::Locale::Format("SID_CONTINENTS_RULE", static_cast<int>(Configs::I().NextRegionOpenedPrecent)),
          Docked(Anchor::kBottom, {0, -16}, {frame.bodyWidth - 80, kRuleHeight - 16}), 36, Theme::kMutedText);
 
     panel.m_blocker = Group(a_root, "Blocker").Add<Image>().BlankWithoutSprite().Object();

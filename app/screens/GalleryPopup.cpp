@@ -34,7 +34,8 @@ void BuildTile(SceneObject& a_root) {
 UIGalleryPanel& AddGalleryPopup(SceneObject& a_popups) {
     auto& panel = a_popups.AddChild("Gallery").Add<UIGalleryPanel>();
     const float width = kColumns * kTileSize.x + (kColumns - 1) * Theme::kSmallGap + 2 * Theme::kPadding;
-    const PopupFrame frame = Popup(panel, {.titleSid = "SID_GALLERY", .width = width, .bodyHeight = 1200, .bKeep = true});
+    const PopupFrame frame =
+        Popup(panel, {.titleSid = "SID_GALLERY", .width = width, .bodyHeight = 1200, .bKeep = true});
     panel.Background->Object().Require<Button>().e_onClick.Add(&panel, &UIGalleryPanel::Close);
 
     panel.m_continentText = Text(frame.body, "Continent", "", Docked(Anchor::kTopLeft, {8, 0}, {560, 68}), 46)
@@ -48,7 +49,10 @@ UIGalleryPanel& AddGalleryPopup(SceneObject& a_popups) {
     ScrollView& list = ScrollList(frame.body, "Tiles", Fill({.top = kHeadHeight}), EScrollAxis::VERTICAL);
     panel.m_scrollRect = list;
     panel.m_content = list.m_content->Object();
-    panel.m_content->Require<Layout>().Grid(kColumns, kTileSize, Vec2(Theme::kSmallGap)).Pad({}).Align(Anchor::kTopLeft);
+    panel.m_content->Require<Layout>()
+        .Grid(kColumns, kTileSize, Vec2(Theme::kSmallGap))
+        .Pad({})
+        .Align(Anchor::kTopLeft);
     panel.m_galleryViewRef = kTileAddress;
     return panel;
 }

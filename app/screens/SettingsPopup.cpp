@@ -2,10 +2,10 @@
 
 #include <tuple>
 
+#include "app/sdk/SdkObjects.h"
 #include "app/ui/Popup.h"
 #include "game/screens/UISettingsPanel.h"
 #include "platform/TextField.h"
-#include "app/sdk/SdkObjects.h"
 
 namespace Nerin {
 namespace {
@@ -68,7 +68,10 @@ void AddNameField(UISettingsPanel& a_panel, const PopupFrame& a_frame) {
     Picture(box, "Pencil", "Icons[Pencil]", At(Anchor::kRight, {-56, 0}, Vec2(48)), Theme::kMutedText);
 
     auto& field = box.Add<TextField>();
-    field.m_label = Group(box, "Text", Fill({.left = Theme::kGap, .right = 100})).Add<Label>("", 48, Theme::kText).Align(Anchor::kLeft).Ellipsis();
+    field.m_label = Group(box, "Text", Fill({.left = Theme::kGap, .right = 100}))
+                        .Add<Label>("", 48, Theme::kText)
+                        .Align(Anchor::kLeft)
+                        .Ellipsis();
     field.e_onEndEdit.Add(&a_panel, &UISettingsPanel::OnEndEdit);
     // When the game is left in mid-edit, the profile is saved before the field hears of it.
     field.e_onValueChanged.Add(&a_panel, &UISettingsPanel::OnEndEdit);
@@ -82,7 +85,8 @@ UISettingsPanel& AddSettingsPopup(SceneObject& a_popups) {
     const PopupFrame frame = Popup(panel, {.titleSid = "SID_SETTINGS", .bKeep = true});
     AddNameField(panel, frame);
 
-    SceneObject& switches = Column(frame.body, "Switches", Sized(frame.bodyWidth, 3 * kRowHeight + 2 * Theme::kSmallGap));
+    SceneObject& switches =
+        Column(frame.body, "Switches", Sized(frame.bodyWidth, 3 * kRowHeight + 2 * Theme::kSmallGap));
     std::tie(panel.SFXButton, panel.SFXOnImage, panel.SFXOffImage) =
         AddSwitch(switches, "Sounds", "Icons[Sound]", "SID_SETTINGS_SOUNDS");
     std::tie(panel.MusicButton, panel.MusicOnImage, panel.MusicOffImage) =
@@ -99,7 +103,9 @@ UISettingsPanel& AddSettingsPopup(SceneObject& a_popups) {
     panel.PrivacyButton = TextButton(pages, "Privacy", "SID_SETTINGS_PRIVACY", EButton::SECONDARY, half);
     AddConsentSettingsButton(legal);
 
-    panel.m_version = Text(frame.body, "Version", "", Sized(frame.bodyWidth, 40), Theme::kCaptionSize, Theme::kMutedText).SingleLine();
+    panel.m_version =
+        Text(frame.body, "Version", "", Sized(frame.bodyWidth, 40), Theme::kCaptionSize, Theme::kMutedText)
+            .SingleLine();
     return panel;
 }
 

@@ -1,11 +1,11 @@
 #include "app/screens/UpgradePopup.h"
 
+#include "app/map/MapLook.h"
 #include "app/ui/Buttons.h"
 #include "game/screens/UpgradeCanvas.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
-#include "app/map/MapLook.h"
 
 namespace Nerin {
 namespace {
@@ -19,16 +19,23 @@ constexpr float kButtonY = -226;
 /// How far the star has to be from the screen's edges for all of the popup to show, clear of the HUD's bars.
 constexpr Margins kRoom{.left = 180, .bottom = 440, .right = 180, .top = 400};
 
-/// Moves its object off the star as far as that takes.
-class StayOnScreen : public Component {
+/// Each time that its object is shown, moves it off the star as far as that takes.
+class OpenOnScreen : public Component {
 private:
+    void OnEnable() override { m_bPlaced = false; }
+
     void OnLateFrame() override {
+        if (std::exchange(m_bPlaced, true))
+            return;
+
         const SceneObject& root = *Object().Parent();
         const Rect view = View::Current().Bounds();
         const Vec2 least = Vec2(root.WorldToLocal({view.min, 0})) + Vec2(kRoom.left, kRoom.bottom);
         const Vec2 most = Vec2(root.WorldToLocal({view.max, 0})) - Vec2(kRoom.right, kRoom.top);
         Object().SetLocalPosition({glm::clamp(Vec2(0), least, most), 0});
     }
+
+    bool m_bPlaced = false;
 };
 
 void AddPortrait(UpgradeCanvas& a_popup, SceneObject& a_parent) {
@@ -82,7 +89,7 @@ void AddUpgradePopup(SceneObject& a_scene) {
     root.SetLocalScale(popup.m_minScale);
 
     SceneObject& content = Group(root, "Content", Sized(0, 0));
-    content.Add<StayOnScreen>();
+    content.Add<OpenOnScreen>();
     AddPortrait(popup, content);
     AddButtons(popup, content);
 

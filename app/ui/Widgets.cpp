@@ -4,10 +4,10 @@
 
 #include "app/ui/Motion.h"
 #include "game/screens/UISafeArea.h"
+#include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "toolkit/data/Locale.h"
 #include "toolkit/data/LocaleText.h"
-#include "platform/Animator.h"
 
 namespace Nerin::Ui {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "game/flow/SkySave.h"
+#include "game/screens/TutorGame.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Task.h"
 #include "toolkit/core/AManager.h"
 #include "toolkit/data/BigNumStore.h"
 #include "toolkit/data/ItemStore.h"
-#include "game/screens/TutorGame.h"
 
 namespace Orlix {
 class RateUsController;

@@ -97,7 +97,7 @@ void ContinentScrollElement::ShowAtStart() {
 void ContinentScrollElement::OnSelectButtonClick() {
     if (GameController::Exist() && Profile().IsNew()) {
         TarvexAnalytics::AnalyticsManager::CustomEvent(Constants::Analytics::FirstContinent,
-                                              {{"continent", std::string(EnumName(m_gameMode))}}, true);
+                                                       {{"continent", std::string(EnumName(m_gameMode))}}, true);
     }
     m_selectButton->SetInteractable(false);
     Orlix::UILoaderBetween::Show(Bind(this, [this] {

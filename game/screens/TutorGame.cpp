@@ -12,6 +12,7 @@
 #include "game/skymap/SkyMap.h"
 #include "game/skymap/Star.h"
 #include "game/skymap/UnlockSectorCanvas.h"
+#include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
 
 namespace Nerin {
@@ -21,6 +22,8 @@ using enum TutorGame::TUTOR_STEP;
 
 constexpr float kPauseBetweenGlides = 0.75f;
 constexpr double kPopupOpensSeconds = 0.3;
+/// The point of the pay button at which the hand hides none of the popup.
+constexpr Vec2 kBesideThePrice{0.88f, 0.5f};
 constexpr double kBeforeZoneSeconds = 1;
 constexpr double kAfterZoneSeconds = 5;
 
@@ -67,14 +70,21 @@ void TutorGame::SetStep(TUTOR_STEP a_step, Ref<SceneObject> a_target) {
     HideHand();
     m_upCoroutine.Stop();
     switch (a_step) {
-        case CONNECT: ShowConnectRoutine(); break;
-        case UPGRADE: m_upCoroutine = ShowUpgradeStarRoutine(); break;
+        case CONNECT:
+            ShowConnectRoutine();
+            break;
+        case UPGRADE:
+            m_upCoroutine = ShowUpgradeStarRoutine();
+            break;
         case NEW_SECTOR:
             if (GameController::I().SkySave().userSectors.size() <= 1)
                 ShowNewSectorRoutine();
             break;
-        case NEW_ZONE: ShowNewZoneRoutine(a_target); break;
-        default: TryDestroyTutor(a_step);
+        case NEW_ZONE:
+            ShowNewZoneRoutine(a_target);
+            break;
+        default:
+            TryDestroyTutor(a_step);
     }
     Profile().tutorStep = static_cast<int>(m_step);
 }
@@ -158,8 +168,11 @@ void TutorGame::PointToStarToUpgrade() {
 Task TutorGame::PointToUpgradeButton(Ref<UpgradeCanvas> a_canvas) {
     HideHand();
     co_await Seconds(kPopupOpensSeconds);
-    if (CanPayUpgrade() && m_step == UPGRADE && m_upgradeCanvas == a_canvas)
-        TapAt(a_canvas->Button().Position());
+    if (!CanPayUpgrade() || m_step != UPGRADE || m_upgradeCanvas != a_canvas)
+        co_return;
+
+    const Rect button = a_canvas->Button().Rect().WorldBounds();
+    TapAt({glm::mix(button.min, button.max, kBesideThePrice), 0});
 }
 
 void TutorGame::TapAt(Vec3 a_position) {

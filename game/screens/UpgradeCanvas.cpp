@@ -6,6 +6,7 @@
 #include "game/flow/GameInstance.h"
 #include "game/flow/NerinExtra.h"
 #include "game/screens/GameUI.h"
+#include "game/skymap/CameraController.h"
 #include "game/skymap/InputControl.h"
 #include "game/skymap/Star.h"
 #include "game/skymap/StarVisual.h"
@@ -41,10 +42,12 @@ void UpgradeCanvas::BeginPlay() {
     InputControl& input = *GameController::I().inputControl;
     input.onStarClickedEvent.Add(this, &UpgradeCanvas::OnStarClicked);
     input.onMouseGoesDownEvent.Add(this, &UpgradeCanvas::OnDragStarted);
+    CameraController::OnCameraZoomEvent->Add(this, &UpgradeCanvas::OnZoom);
     m_cam = Camera::Main();
 }
 
 void UpgradeCanvas::OnDisable() {
+    CameraController::OnCameraZoomEvent->RemoveAll(*this);
     if (!GameController::Exist())
         return;
     if (const Ref<InputControl> input = GameController::I().inputControl) {
@@ -66,6 +69,12 @@ void UpgradeCanvas::OnStarClicked(Star& a_star) {
     UpdateBallVisual(a_star);
     InitForStar(a_star);
     TryScaleUp(a_star);
+}
+
+void UpgradeCanvas::OnZoom() {
+    // Its size suits the zoom at which it opened, and the wheel zooms without the press that would have closed it.
+    if (m_scalableT->IsActiveSelf())
+        Close();
 }
 
 void UpgradeCanvas::Close() {

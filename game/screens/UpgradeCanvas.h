@@ -16,7 +16,8 @@ namespace Nerin {
 class Star;
 
 /// The popup that opens on a tapped star and sells its next level: for money when the wallet covers it, and otherwise
-/// for an ad. Any press on the map closes it. Its own object stays active; only the scalable part is hidden.
+/// for an ad. Any press on the map closes it, as does a zoom. Its own object stays active; only the scalable part is
+/// hidden.
 class UpgradeCanvas : public Component {
 public:
     Ref<SceneObject> m_scalableT;
@@ -41,6 +42,7 @@ private:
 
     void OnStarClicked(Star& a_star);
     void OnDragStarted() { Close(); }
+    void OnZoom();
     void TryScaleUp(const Star& a_star);
     void InitForStar(Star& a_star);
     void UpdateBallVisual(const Star& a_star);

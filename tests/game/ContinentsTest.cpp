@@ -11,6 +11,12 @@ namespace {
 
 class Continents : public Test {
 protected:
+    void SetUp() override {
+        // With a second continent the daily event would introduce itself.
+        game.EditBalance(
+            [](Nerin::Balance& a_balance) { a_balance.eventsConfig.openedContinentsForEventAvailable = 99; });
+    }
+
     /// Each card from left to right, with its percentage and what is at its foot.
     std::vector<std::string> Cards() const {
         std::vector<std::string> cards;

@@ -60,7 +60,8 @@ protected:
 };
 
 TEST_F(OfflineIncome, IsPaidOnceHoweverOftenItIsClosed) {
-    EXPECT_EQ(TextOf("OfflineIncome/Description"), "You were away for\n2h 0m [MAX 2H]\n\nMeanwhile, your stars earned:");
+    EXPECT_EQ(TextOf("OfflineIncome/Description"),
+              "You were away for\n2h 0m [MAX 2H]\n\nMeanwhile, your stars earned:");
     EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"28.8 K", "Collect x3"}));
 
     EXPECT_TRUE(game.Tap("OfflineIncome/Collect"));
@@ -172,7 +173,8 @@ TEST_F(Settings, LeadToTheTermsAndThePrivacySection) {
         Tap(page);
         EXPECT_FALSE(IsShown("Settings"));
     }
-    EXPECT_THAT(game.device->openedUrls, ElementsAre(EndsWith("/terms-and-privacy"), EndsWith("/terms-and-privacy#privacy")));
+    EXPECT_THAT(game.device->openedUrls,
+                ElementsAre(EndsWith("/terms-and-privacy"), EndsWith("/terms-and-privacy#privacy")));
 }
 
 TEST_F(Settings, ReopenTheConsentFormWhereOneIsRequired) {
@@ -202,7 +204,8 @@ protected:
         std::vector<std::string> tiles;
         for (SceneObject* tile : game.Find("Gallery/GalleryTile").Parent()->Children()) {
             const bool bHidden = Orlix::FindTransformByName(tile, "Unknown")->IsActive();
-            tiles.push_back(bHidden ? "?" : Orlix::FindTransformByName(tile, "Trophy")->Require<Image>().GetSprite()->Address());
+            tiles.push_back(
+                bHidden ? "?" : Orlix::FindTransformByName(tile, "Trophy")->Require<Image>().GetSprite()->Address());
         }
         return tiles;
     }
@@ -295,6 +298,7 @@ TEST_F(Upgrade, IsWholeAndOfOneSizeWhereverTheStarIs) {
     EXPECT_LE(near.max.x, 540);
 
     game.ZoomOut();
+    EXPECT_FALSE(IsShown("Upgrade/Content"));
     OpenOn({0, 0});
     EXPECT_NEAR(buttonOnScreen().Size().y, near.Size().y, 0.1);
     EXPECT_GE(near.Size().y, 48);

@@ -25,9 +25,18 @@ protected:
     /// The hand's picture has its pivot at the fingertip.
     Vec2 Fingertip() const { return game.ScreenPoint(game.Find("Tutorial/Hand")); }
 
-    bool HandComesTo(const SceneObject& a_target, double a_secondsAtMost = 5) {
+    bool HandComesTo(const SceneObject& a_target) {
         return game.AdvanceUntil(
-            [&] { return IsHandShown() && glm::distance(Fingertip(), game.ScreenPoint(a_target)) < 2; }, a_secondsAtMost);
+            [&] { return IsHandShown() && glm::distance(Fingertip(), game.ScreenPoint(a_target)) < 2; }, 5);
+    }
+
+    bool HandComesToPayButton() {
+        return game.AdvanceUntil(
+            [&] {
+                const SceneObject* touched = Pointer::ObjectAt(game.ScreenPoint(game.Find("Tutorial/Pointer")));
+                return IsHandShown() && touched == &game.Find("Upgrade/Pay");
+            },
+            1);
     }
 
     bool CameraVisits(const SceneObject& a_target) {
@@ -49,7 +58,8 @@ protected:
     /// An ads break may come while the player waits.
     void SaveUp(int a_soft) {
         const auto& ads = *game.vendors.mediation;
-        ASSERT_TRUE(game.AdvanceUntil([&] { return game.Soft() >= a_soft && !IsShown("AdsBreak") && !ads.inter->bOnScreen; }, 600));
+        ASSERT_TRUE(game.AdvanceUntil(
+            [&] { return game.Soft() >= a_soft && !IsShown("AdsBreak") && !ads.inter->bOnScreen; }, 600));
         game.Advance(0.6);
     }
 };
@@ -86,7 +96,7 @@ TEST_F(FirstMinutes, OfANewPlayer) {
     ASSERT_TRUE(HandComesTo(game.Star({0, 0}).Object()));
     game.Tap(Fingertip());
     game.Advance(0.3);
-    ASSERT_TRUE(HandComesTo(game.Find("Upgrade/Pay")));
+    ASSERT_TRUE(HandComesToPayButton());
     const BigInt beforeUpgrade = game.Soft();
     game.Tap(Fingertip());
     EXPECT_EQ(game.Star({0, 0}).Lvl(), 1);
@@ -151,7 +161,7 @@ TEST_F(Tutorial, ResumesAfterARestartAndPointsTrueAtEveryZoom) {
     EXPECT_NEAR(handWidth(), closeUp, 0.1);
     game.Tap(Fingertip());
     game.Advance(0.3);
-    EXPECT_TRUE(HandComesTo(game.Find("Upgrade/Pay")));
+    EXPECT_TRUE(HandComesToPayButton());
 }
 
 TEST_F(Tutorial, ReturnsToTheStarWhenThePopupIsClosedAtOnce) {

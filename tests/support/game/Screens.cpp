@@ -76,6 +76,7 @@ void Settings(GameDriver& a_game) {
 }
 
 void Continents(GameDriver& a_game) {
+    a_game.EditBalance([](Balance& a_balance) { a_balance.eventsConfig.openedContinentsForEventAvailable = 99; });
     a_game.Plant("UserData", R"({"tutorStep": 5, "continentCode": 1, "continentByOpenIdx": [4, 1, 3],
                                  "continentsData": {"SOUTH_AMERICA": 100, "USA": 20}})");
     Resume(a_game);

@@ -10,7 +10,8 @@ struct Screen {
     std::string name;
     /// The path of an object that is active while it shows.
     std::string landmark;
-    /// Brings it up, on a driver that has not been started. It works on the real maps and on a column of four countries.
+    /// Brings it up, on a driver that has not been started. It works on the real maps and on a column of four
+    /// countries.
     void (*open)(GameDriver&);
 };
 
