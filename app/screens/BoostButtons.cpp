@@ -56,6 +56,7 @@ UIBoostIncomeButton& AddMultiplierButton(SceneObject& a_parent) {
     multiplier.m_coeffText = Text(FaceOf(offer), "Factor", "", Sized(0, 0), 62).FitWidth(110);
 
     SceneObject& timer = Plate(body, "Timer", Fill({.bottom = 6}), Theme::kGlass, 44).Object();
+    timer.Require<Image>().m_bRaycastTarget = true;
     timer.SetActive(false);
     Outline(timer, "Rim", Fill(), Theme::kMint, 44);
     multiplier.m_timerGameObject = timer;

@@ -15,7 +15,6 @@
 #include "game/screens/UIPanelAppear.h"
 #include "game/screens/UIResView.h"
 #include "game/screens/UISoftResView.h"
-#include "platform/Time.h"
 #include "toolkit/ui/UIShowHideElement.h"
 
 namespace Nerin {
@@ -39,7 +38,7 @@ SceneObject& AddPart(LobbyUI& a_lobby, SceneObject& a_area, std::string a_name, 
 }
 
 struct Counter {
-    SceneObject& pill;
+    SceneObject& root;
     Image& icon;
     Label& number;
 };
@@ -47,7 +46,8 @@ struct Counter {
 Counter AddCounter(SceneObject& a_row, std::string a_name, std::string_view a_icon, float a_width, Color a_color) {
     constexpr float kIconSize = 100;
     SceneObject& counter = Group(a_row, std::move(a_name), Sized(a_width, kCounterHeight));
-    Card(counter, "Pill", Fill({.left = 12}), Theme::kGlass, kCounterHeight / 2);
+    SceneObject& pill = Card(counter, "Pill", Fill({.left = 12}), Theme::kGlass, kCounterHeight / 2);
+    pill.Require<Image>().m_bRaycastTarget = true;  // Or a tap on it would buy whatever it hides.
     Image& icon = Picture(counter, "Icon", a_icon, At(Anchor::kLeft, {kIconSize / 2, 0}, Vec2(kIconSize)));
     Label& number = Text(counter, "Number", "0", Fill({.left = kIconSize + 4, .right = 24}), 48, a_color).SingleLine();
     return {counter, icon, number};
@@ -57,11 +57,11 @@ void AddCounters(GameUI& a_hud, SceneObject& a_bar) {
     SceneObject& row = Row(a_bar, "Counters", Fill(), 20, Anchor::kLeft);
 
     const Counter money = AddCounter(row, "Money", "Icons[Coin]", 370, Theme::kGold);
-    a_hud.m_softResView = money.pill.Add<UISoftResView>();
+    a_hud.m_softResView = money.root.Add<UISoftResView>();
     a_hud.m_softResView->m_resText = money.number;
 
     const Counter keys = AddCounter(row, "Keys", "Icons[Key]", 210, Theme::kSky);
-    a_hud.m_keyResView = keys.pill.Add<UIResView>();
+    a_hud.m_keyResView = keys.root.Add<UIResView>();
     a_hud.m_keyResView->m_UID = Constants::Inventory::UID_KEY;
     a_hud.m_keyResView->m_icon = keys.icon;
     a_hud.m_keyResView->m_resText = keys.number;
@@ -112,21 +112,10 @@ void AddLowerPart(GameUI& a_hud, LobbyUI& a_lobby, SceneObject& a_area) {
     a_lobby.m_boosts = {AddBoostButton(row, BOOST::SPEED), AddBoostButton(row, BOOST::INCOME)};
 }
 
-/// The ads break lies above the popups and runs on game time. A popup that pauses the game could never be answered
-/// if the break stayed in front of it.
-class HiddenWhilePaused : public Component {
-    void OnLateFrame() override {
-        const bool bPaused = Time::Scale() == 0;
-        Object().Require<CanvasGroup>().SetAlpha(bPaused ? 0 : 1).SetBlocksRaycasts(!bPaused);
-    }
-};
-
 /// It takes the pointer, so that a finger is not busy on the map when the ad comes up under it.
 AdsBreakPanel& AddAdsBreak(SceneObject& a_lobby) {
     SceneObject& screen = ScreenCanvas(a_lobby, "AdsBreak", Theme::Order::kAdsBreak);
     screen.SetActive(false);
-    screen.Add<CanvasGroup>();
-    screen.Add<HiddenWhilePaused>();
     Group(screen, "Background").Add<Image>(Theme::kNight.WithAlpha(0.55f));
 
     SceneObject& window = Window(screen, "Window", Sized(760, 560));

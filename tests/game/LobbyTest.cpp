@@ -33,7 +33,7 @@ protected:
     ScriptedAd& inter = *game.vendors.mediation->inter;
 };
 
-TEST_F(Lobby, LeavesTheBannersRoomAndAllButItsButtonsToTheMap) {
+TEST_F(Lobby, LeavesTheBannersRoomAndAllThatItDoesNotCoverToTheMap) {
     Start(0);
 
     const float barTop = View::Current().WorldToScreen(game.Find("TopBar").Rect().WorldBounds().max).y;
@@ -42,6 +42,7 @@ TEST_F(Lobby, LeavesTheBannersRoomAndAllButItsButtonsToTheMap) {
         const SceneObject* hit = Pointer::ObjectAt(point);
         EXPECT_TRUE(hit && !hit->IsWithin(game.Find("HUD"))) << point.x << ", " << point.y;
     }
+    EXPECT_TRUE(game.Tap("Counters/Money"));
 }
 
 using Boosts = Lobby;
@@ -220,21 +221,6 @@ TEST_F(AdsBreak, IsAnnouncedAndPaysTenSecondsOfIncomeHoweverTheAdEnds) {
         EXPECT_FALSE(Shows("RewardToast"));
     }
     EXPECT_THAT(AdsStarted(), Contains(HasSubstr("\"ad_break_inter\"")));
-}
-
-TEST_F(AdsBreak, StepsAsideWhileTheGameIsPaused) {
-    Start(1000);
-    Nerin::GameInstance::I().onInterstitialCooldownElapsed.Raise();
-    game.Advance(1);
-
-    Nerin::GameInstance::PauseGame(true);
-    game.Step();
-    EXPECT_THAT(game.VisibleTexts(), Not(Contains("Ad break")));
-    EXPECT_TRUE(game.Tap("SpeedBoost"));
-
-    Nerin::GameInstance::PauseGame(false);
-    game.Step();
-    EXPECT_THAT(game.VisibleTexts(), Contains("Ad break"));
 }
 
 TEST_F(AdsBreak, IsSkippedWhenMemoryIsShort) {
