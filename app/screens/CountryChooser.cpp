@@ -12,13 +12,16 @@ namespace {
 using namespace Ui;
 
 void BuildFlag(SceneObject& a_root) {
+    constexpr float kBallInset = 22, kFrameReach = 3;
     a_root.Rect().SetSize({168, 168});
     MakeClickable(a_root);
     auto& flag = a_root.Add<UIFlagButton>();
 
     Plate(a_root, "Tile", Fill(), Theme::kCard, 44);
-    flag.m_selectedFrame = Outline(a_root, "Frame", Fill(-3), Theme::kMint, 47);
-    flag.m_image = Picture(a_root, "Character", "", Fill(16));
+    flag.m_image = Picture(a_root, "Body", "", Fill(kBallInset)).AroundPivot();
+    // Only the selected character wakes up, so that the other flags stay easy to read.
+    flag.m_selectedFrame = Outline(a_root, "Frame", Fill(-kFrameReach), Theme::kMint, 47);
+    Character(flag.m_selectedFrame->Object(), "Awake", Fill(kBallInset + kFrameReach), "", "Faces/Happy");
     flag.m_selectedMark =
         Picture(a_root, "Mark", "UI[Circle]", At(Anchor::kTopRight, {-16, -16}, {52, 52}), Theme::kMint);
     Picture(flag.m_selectedMark->Object(), "Check", "Icons[Check]", Fill(11), Theme::kMainButtonText);

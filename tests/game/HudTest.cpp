@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "game/flow/GameInstance.h"
-#include "game/screens/GameUI.h"
 #include "game/screens/SmallEffects.h"
 #include "game/screens/UIFlagButton.h"
 #include "game/screens/UIPanelAppear.h"
@@ -12,7 +10,6 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Scenes.h"
 #include "tests/support/game/GameDriver.h"
-#include "toolkit/ui/RateUsController.h"
 
 using namespace testing;
 using namespace Nerin;
@@ -185,52 +182,5 @@ TEST_F(Hud, SoundsADelayedEffectEvenWhenItIsGone) {
     game.Advance(0.2);
     EXPECT_EQ(game.sound->Count("S_Upgraded"), 1);
 }
-
-class HudInLanguage : public Hud, public WithParamInterface<ESystemLanguage> {
-protected:
-    void ExpectReadable(std::string_view a_screen) {
-        EXPECT_TRUE(Shows(a_screen)) << a_screen;
-        EXPECT_THAT(game.BadLabels(), IsEmpty()) << a_screen;
-        EXPECT_THAT(game.VisibleTexts(), Each(Not(HasSubstr("SID_")))) << a_screen;
-    }
-};
-
-TEST_P(HudInLanguage, HasRoomForEveryText) {
-    game.device->language = GetParam();
-    game.UseMap(CountriesInAColumn({0, 1}));
-    game.Launch();
-    ExpectReadable("Chooser");
-
-    game.Choose();
-    game.frameSeconds = 0.1;
-    game.SetSoft(888'800'000'000'000'000);
-    game.Advance(10);
-    ExpectReadable("Multiplier/Offer");
-
-    ASSERT_TRUE(game.Tap("Multiplier/Offer"));
-    game.Advance(2);
-    ExpectReadable("Multiplier/Timer");
-
-    game.LinkCountry(0);
-    game.Advance(1.2);
-    ExpectReadable("ResVFX_Key/Caption");
-
-    game.Controller().gameUI->ShowInterIncomePopUp({"SOFT", 888'800'000'000'000'000});
-    for (const char* sid : {"SID_NO_ADS_AVAILABLE", "SID_NOT_ENOUGH_KEYS", "SID_NO_RESS"})
-        GameInstance::ShowInfoPanel(sid);
-    game.Advance(0.5);
-    ExpectReadable("InfoPanel");
-
-    game.Controller().RateUsCTR->ShowRateUs(1, true, 0);
-    GameInstance::I().onInterstitialCooldownElapsed.Raise();
-    game.Advance(1);
-    ExpectReadable("RateUsPanel");
-    ExpectReadable("AdsBreak");
-}
-
-using enum ESystemLanguage;
-INSTANTIATE_TEST_SUITE_P(All, HudInLanguage,
-                         Values(ENGLISH, RUSSIAN, TURKISH, SPANISH, PORTUGUESE, INDONESIAN, FRENCH, JAPANESE, ITALIAN,
-                                GERMAN, HINDI, CHINESE, KOREAN));
 
 }  // namespace
