@@ -32,14 +32,12 @@ Image& AddEventPicture(const PopupFrame& a_frame) {
     return picture;
 }
 
-/// A clock and a time on a pill. The label's parent is the pill.
+/// A clock and a time on a pill. The clock keeps its place, however the digits change.
 Label& AddTimeTag(SceneObject& a_parent, const Spot& a_spot, float a_size) {
-    constexpr float kSidePadding = 28;
-    SceneObject& pill = Card(a_parent, "Time", a_spot, Theme::kWell, a_spot.size.y / 2);
-    SceneObject& row = Row(pill, "Row", Fill());
-    Picture(row, "Icon", "Icons[Clock]", Sized(a_size, a_size), Theme::kSky);
-    return Text(row, "Value", "", Sized(0, 0), a_size, Theme::kSky)
-        .FitWidth(a_spot.size.x - a_size - Theme::kSmallGap - 2 * kSidePadding);
+    const float end = a_spot.size.y / 2;
+    SceneObject& pill = Card(a_parent, "Time", a_spot, Theme::kWell, end);
+    Picture(pill, "Icon", "Icons[Clock]", At(Anchor::kLeft, {end, 0}, Vec2(a_size * 1.15f)), Theme::kSky);
+    return Text(pill, "Value", "", Fill({.left = end + a_size, .right = end}), a_size, Theme::kSky).SingleLine();
 }
 
 Button& AddBoardButton(SceneObject& a_row, std::string a_name, std::string_view a_sid, float a_width) {
@@ -88,10 +86,10 @@ void BuildEventIntro(SceneObject& a_root) {
     panel.m_eventIcon = AddEventPicture(frame);
 
     SceneObject& window = Row(frame.body, "EndsIn", Sized(frame.bodyWidth, 72), 24);
-    Translated(window, "Caption", "SID_EVENT_ENDS_IN", Sized(0, 0), 36, Theme::kMutedText).FitWidth(320);
+    Translated(window, "Caption", "SID_EVENT_ENDS_IN", Sized(0, 0), 36, Theme::kMutedText).FitWidth(310);
     panel.m_eventTimer = window.Add<UIEventTimer>();
     panel.m_eventTimer->m_useLongTime = true;
-    panel.m_eventTimer->m_eventsTimer = AddTimeTag(window, Sized(420, 72), 38);
+    panel.m_eventTimer->m_eventsTimer = AddTimeTag(window, Sized(450, 72), 38);
 
     panel.m_descText = Text(frame.body, "Description", "", Sized(frame.bodyWidth, 150));
     panel.m_playButton = TextButton(frame.body, "Play", "SID_PLAY", EButton::MAIN, Sized(frame.bodyWidth, 148));
@@ -109,8 +107,8 @@ void BuildTimeOut(SceneObject& a_root) {
     a_root.Add<Canvas>(ECanvasSpace::SCREEN, Theme::Order::kTimeOut);
     PlayOnOpening(a_root, "TimeUp");
 
-    SceneObject& room = Group(frame.body, "Picture", Sized(frame.bodyWidth, 300));
-    Halo(room, Sized(520, 520), Theme::kSky);
+    SceneObject& room = Group(frame.body, "Picture", Sized(frame.bodyWidth, 340));
+    Halo(room, Sized(480, 480), Theme::kSky);
     Picture(room, "Clock", "Icons[AlarmClock]", Sized(300, 300)).Object().Add<Pulse>().m_swell = 0.07f;
 
     const std::string gain = Orlix::TimerFormat::TimeWithoutLocale(Configs::I().eventsConfig.GetProlongTime());
@@ -133,7 +131,7 @@ void BuildFinish(SceneObject& a_root) {
     SceneObject& result = Column(frame.body, "Result", Sized(frame.bodyWidth, 190));
     Translated(result, "Caption", "SID_EVENT_YOUR_TIME", Sized(frame.bodyWidth, 50), 36, Theme::kMutedText)
         .SingleLine();
-    panel.m_timerText = AddTimeTag(result, Sized(Theme::kButtonWidth, 120), 72);
+    panel.m_timerText = AddTimeTag(result, Sized(540, 120), 72);
     panel.CloseButton = TextButton(frame.body, "Close", "SID_CONTINUE");
     AddConfetti(a_root);
 }

@@ -293,6 +293,19 @@ TEST_F(EventMidnight, AtNewYearKeepsTheEventThatWasPlayedOnTheLastDay) {
     EXPECT_THAT(OpenBoard("Yesterday"), Not(Contains(Field(&Row::name, "YOU"))));
 }
 
+TEST_F(EventOffer, WithAShortWindowEndsOnceAndStartsNoCountdownAgain) {
+    game.EditBalance([](Balance& a_balance) { a_balance.eventsConfig.possibleEvents[0].duration = 12 * 60 * 60 + 20; });
+    game.Launch();
+    EXPECT_FALSE(game.Controller().eventsController->WholeEventElapsed());
+    game.Advance(30);
+    game.LoseFocus();
+    game.GainFocus();
+    game.Advance(2);
+
+    EXPECT_TRUE(game.Controller().eventsController->WholeEventElapsed());
+    EXPECT_EQ(game.log.Count("Big error here!"), 1);
+}
+
 TEST_F(EventOffer, CanBeSwitchedThroughTheCalendar) {
     game.Launch();
     EventsController& events = *game.Controller().eventsController;
