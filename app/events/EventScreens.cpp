@@ -37,7 +37,8 @@ UIEventButton& AddEventButton(SceneObject& a_parent) {
     button.m_showHide = SlideIn(root, {-480, 0});
     button.MyButton = MakeClickable(root);
 
-    SceneObject& disc = Card(root, "Disc", Docked(Anchor::kTop, {0, 0}, Vec2(kDisc)), Theme::kSecondaryButton, kDisc / 2);
+    SceneObject& disc =
+        Card(root, "Disc", Docked(Anchor::kTop, {0, 0}, Vec2(kDisc)), Theme::kSecondaryButton, kDisc / 2);
     Halo(disc, Fill(-10), Theme::kSky);
     Outline(disc, "Ring", Fill(), Theme::kSky, kDisc / 2);
     button.m_eventIconParent = Group(disc, "Art", At({0, 26}, {216, 216}));

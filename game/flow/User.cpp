@@ -80,7 +80,9 @@ void User::SaveBestTime(int a_completedSectors, const EventData& a_event, int /*
     run.completedSectors = a_completedSectors;
     run.startEventTime = a_event.startEventTime;
 
-    const auto rank = [](const BestEventData& a_run) { return std::pair(a_run.completedSectors, -int64_t{a_run.userBestTime}); };
+    const auto rank = [](const BestEventData& a_run) {
+        return std::pair(a_run.completedSectors, -int64_t{a_run.userBestTime});
+    };
     if (!bestEventData || bestEventData->startEventTime != run.startEventTime || rank(run) > rank(*bestEventData))
         bestEventData = run;
 }

@@ -90,6 +90,7 @@ TEST_F(EventRun, CountsDownRecordsEachCountryAndEndsWithTheTimeUsed) {
     AwaitPopup("EventOverPanel");
     EXPECT_EQ(TextOf("EventOverPanel/Value"), TimerFormat::ShortTime(best.userBestTime));
     EXPECT_FALSE(IsShown("RunClock"));
+    EXPECT_EQ(game.sound->Count("S_EventWon"), 1);
 
     Dismiss("EventOverPanel/Close");
     game.Advance(kBudget);
@@ -106,6 +107,7 @@ TEST_F(EventRun, StaysPausedAfterTheTimeOutUntilAnAdIsWatchedToItsEnd) {
     RunOutOfTime();
     EXPECT_EQ(TextOf("RunClock/Left"), "00m 00s");
     EXPECT_FALSE(game.TryFind("ProlongEventPanel/Close"));
+    EXPECT_EQ(game.sound->Count("S_TimeUp"), 1);
 
     ScriptedAd& ad = *game.vendors.mediation->rewarded;
     for (const auto ending : {ScriptedAd::EEnding::CLOSED_EARLY, ScriptedAd::EEnding::DISPLAY_FAILS}) {
@@ -291,6 +293,17 @@ TEST_F(EventMidnight, AtNewYearKeepsTheEventThatWasPlayedOnTheLastDay) {
 
     LaunchToIntro(kDay);
     EXPECT_THAT(OpenBoard("Yesterday"), Not(Contains(Field(&Row::name, "YOU"))));
+}
+
+TEST_F(EventOffer, OpenedByHandJustBeforeItWouldOpenByItselfIsThereOnce) {
+    game.Launch();
+    game.Prefs().SetString("LastShownEventPanelTime", "03/09/2026 23:59");
+    GameInstance::I().ReloadScene();
+    game.Advance(1.2);
+    OpenIntro();
+    game.Advance(2);
+
+    EXPECT_THAT(game.VisibleTexts(), Contains("Play").Times(1));
 }
 
 TEST_F(EventOffer, WithAShortWindowEndsOnceAndStartsNoCountdownAgain) {

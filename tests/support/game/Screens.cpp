@@ -1,6 +1,7 @@
 #include "tests/support/game/Screens.h"
 
 #include "app/Boot.h"
+#include "game/events/EventsController.h"
 #include "game/flow/GameInstance.h"
 #include "game/flow/NerinExtra.h"
 #include "game/screens/GameUI.h"
@@ -122,6 +123,61 @@ void RateUs(GameDriver& a_game) {
     a_game.Advance(kPopupOpensSeconds);
 }
 
+/// Launches on the second continent, where the event's intro opens by itself.
+template <int kDaysLater>
+void EventIntro(GameDriver& a_game) {
+    a_game.Plant("UserData", R"({"tutorStep": 5, "continentByOpenIdx": [2, 1], "continentsData": {"ASIA": 50}})");
+    a_game.clock->Shift(kDaysLater * 24 * 60 * 60);
+    Resume(a_game);
+    a_game.Advance(kPopupOpensSeconds);
+}
+
+void OpenBoard(GameDriver& a_game, std::string_view a_button) {
+    a_game.Tap(a_button);
+    a_game.Advance(2 * kPopupOpensSeconds);
+}
+
+void TodaysBoard(GameDriver& a_game) {
+    a_game.Plant("BestEventTime",
+                 R"({"userBestTime": 4000, "completedSectors": 1, "startEventTime": "03/11/2026 00:00:00"})");
+    EventIntro<1>(a_game);
+    OpenBoard(a_game, "EventPanel/Today");
+}
+
+void YesterdaysBoard(GameDriver& a_game) {
+    a_game.Plant("BestEventTime",
+                 R"({"userBestTime": 480, "completedSectors": 10, "startEventTime": "03/10/2026 00:00:00"})");
+    EventIntro<1>(a_game);
+    OpenBoard(a_game, "EventPanel/Yesterday");
+}
+
+void EventRun(GameDriver& a_game) {
+    Resume(a_game);
+    a_game.SwitchTo(Configs::GetEventsData().value().mode);
+    a_game.Choose();
+}
+
+void LeaveEvent(GameDriver& a_game) {
+    EventRun(a_game);
+    Open(a_game, "LeaveButton");
+}
+
+void EventTimeOut(GameDriver& a_game) {
+    constexpr int kBudget = 5;
+    a_game.EditBalance([](Balance& a_balance) {
+        for (EventData& row : a_balance.eventsConfig.possibleEvents)
+            row.secondsToFinish = kBudget;
+    });
+    EventRun(a_game);
+    a_game.Advance(kBudget);
+}
+
+void EventFinish(GameDriver& a_game) {
+    EventRun(a_game);
+    a_game.Controller().EventFinished(a_game.Controller().eventsController->CurrentEvent());
+    a_game.Advance(1 + kPopupOpensSeconds);
+}
+
 }  // namespace
 
 const std::vector<Screen>& AllScreens() {
@@ -144,6 +200,15 @@ const std::vector<Screen>& AllScreens() {
         {"Toasts", "RewardToast", Toasts},
         {"Rewards", "ResVFX_Obj", Rewards},
         {"RateUs", "RateUsPanel", RateUs},
+        {"MedievalIntro", "EventPanel/Play", EventIntro<0>},
+        {"MarsIntro", "EventPanel/Play", EventIntro<1>},
+        {"ZombieIntro", "EventPanel/Play", EventIntro<2>},
+        {"TodaysBoard", "TodaysBoard/PlayerMark", TodaysBoard},
+        {"YesterdaysBoard", "YesterdaysBoard/PlayerMark", YesterdaysBoard},
+        {"EventRun", "RunClock", EventRun},
+        {"LeaveEvent", "LeaveEventPanel", LeaveEvent},
+        {"EventTimeOut", "ProlongEventPanel", EventTimeOut},
+        {"EventFinish", "EventOverPanel", EventFinish},
     };
     return screens;
 }
