@@ -23,6 +23,9 @@ public:
     /// first. Every enter is followed by one exit, also when either collider is switched off (even for a moment);
     /// when one is destroyed, the exit comes at once. Only overlaps that somebody listens for are looked for.
     Event<Collider&> e_onEnter, e_onExit;
+    /// When set, it hears only of the objects that pass this, and no other is tested against it. One that stops passing
+    /// while it overlaps exits.
+    bool (*m_filter)(const SceneObject& a_other) = nullptr;
 
     Collider();
     ~Collider() override;

@@ -22,9 +22,10 @@ bool IsBlocking(const SceneObject& a_object) {
 }  // namespace
 
 void DottedLine::OnCreate() {
-    m_dottedLineCollider->e_onEnter.Add(this, &DottedLine::OnTriggerEnter);
-    m_dottedLineCollider->e_onExit.Add(this, &DottedLine::OnTriggerExit);
-    ShowVerdict();
+    m_dottedLineCollider->m_filter = IsBlocking;
+    m_dottedLineCollider->e_onEnter.Add(this, [this] { CountBlockers(+1); });
+    m_dottedLineCollider->e_onExit.Add(this, [this] { CountBlockers(-1); });
+    SetColor(m_ableColor);
 }
 
 void DottedLine::PointAt(Star& a_star) {
@@ -55,15 +56,9 @@ void DottedLine::SetColor(Color a_color) {
     m_dottedLineSR->m_color = a_color;
 }
 
-void DottedLine::OnTriggerEnter(Collider& a_other) {
-    if (IsBlocking(a_other.Object()))
-        m_blockers.emplace_back(a_other);
-    ShowVerdict();
-}
-
-void DottedLine::OnTriggerExit(Collider& a_other) {
-    std::erase(m_blockers, &a_other);
-    ShowVerdict();
+void DottedLine::CountBlockers(int a_change) {
+    m_crossBlockSectorValue += a_change;
+    SetColor(IsConnectable() ? m_ableColor : m_unableColor);
 }
 
 }  // namespace Nerin

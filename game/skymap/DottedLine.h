@@ -1,12 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/Component.h"
 #include "platform/Math.h"
 
 class BoxCollider;
-class Collider;
 class SpriteRenderer;
 
 namespace Nerin {
@@ -32,7 +29,7 @@ public:
     /// Hides the line if it points at that star.
     void RemovePointer(const Star& a_star);
 
-    bool IsConnectable() const { return m_blockers.empty(); }
+    bool IsConnectable() const { return m_crossBlockSectorValue == 0; }
 
     void SetColor(Color a_color);
     void SetOffset(float a_offset) { Offset2 = a_offset; }
@@ -40,12 +37,10 @@ public:
 private:
     void OnCreate() override;
 
-    void OnTriggerEnter(Collider& a_other);
-    void OnTriggerExit(Collider& a_other);
-    void ShowVerdict() { SetColor(IsConnectable() ? m_ableColor : m_unableColor); }
+    void CountBlockers(int a_change);
 
-    /// Kept by identity rather than counted: a country may be bought while the line lies across it.
-    std::vector<Ref<Collider>> m_blockers;
+    /// How many blockers it lies across.
+    int m_crossBlockSectorValue = 0;
     Ref<Star> m_pointingAt;
 };
 

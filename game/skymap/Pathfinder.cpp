@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/flow/Constants.h"
 #include "game/flow/NerinExtra.h"
 #include "game/skymap/CostCanvas.h"
 #include "game/skymap/DottedLine.h"
@@ -15,6 +16,9 @@ namespace Nerin {
 void Pathfinder::OnCreate() {
     m_spriteRenderer = Object().Require<SpriteRenderer>();
     m_collider = Object().Require<BoxCollider>();
+    m_collider->m_filter = [](const SceneObject& a_other) {
+        return a_other.Layer() == Constants::AssetAddresses::StarPrefab;
+    };
     m_collider->e_onEnter.Add(this, &Pathfinder::OnTriggerEnter);
     m_collider->e_onExit.Add(this, &Pathfinder::OnTriggerExit);
 }
@@ -64,19 +68,19 @@ void Pathfinder::OnFingerNotOverStar() {
 }
 
 void Pathfinder::OnTriggerEnter(Collider& a_other) {
-    Star* star = a_other.Object().Get<Star>();
-    if (!star || std::ranges::count(m_starList, Ref(star)) > 0)
+    const Ref<Star> star = a_other.Object().Require<Star>();
+    if (std::ranges::count(m_starList, star) > 0)
         return;
 
-    m_starList.emplace_back(star);
+    m_starList.push_back(star);
     SetNewOrder();
     m_costCanvas->ShowCost(m_starList);
 }
 
 void Pathfinder::OnTriggerExit(Collider& a_other) {
-    Star* star = a_other.Object().Get<Star>();
+    const Ref<Star> star = a_other.Object().Require<Star>();
     // The start stays in the chain even when the finger is dead on its centre, where the beam has no length.
-    if (!star || m_start == star)
+    if (!m_start || m_start == star)
         return;
 
     star->ActivateDottedLine(false);

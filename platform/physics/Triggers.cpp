@@ -76,7 +76,10 @@ std::vector<Triggers::Contact> Triggers::FindContacts() const {
     for (Collider* listener : listeners) {
         const Shape& own = listener->WorldShape();
         for (const auto& [other, shape] : shapes) {
-            if (other != listener && own.Overlaps(*shape) && !IsIgnored({listener, other}))
+            if (other == listener || !own.Bounds().Overlaps(shape->Bounds()))
+                continue;
+            const bool bWanted = !listener->m_filter || listener->m_filter(other->Object());
+            if (bWanted && own.Overlaps(*shape) && !IsIgnored({listener, other}))
                 contacts.push_back({listener, other});
         }
     }
