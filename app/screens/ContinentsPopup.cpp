@@ -19,7 +19,7 @@ constexpr Color kUnlit = Color::Hex(0x8a92cc);
 
 /// The place at the foot of a card, which holds one of the button, the lock and the sign.
 Spot Foot() {
-    return Docked(Anchor::kBottom, {0, 40}, {kCardSize.x - 96, 124});
+    return At(Anchor::kBottom, {0, 102}, {kCardSize.x - 96, 124});
 }
 
 Image& AddNotice(SceneObject& a_card, std::string a_name, std::string_view a_icon, Color a_iconTint,
