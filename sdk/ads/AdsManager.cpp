@@ -260,10 +260,11 @@ void AdsManager::ShowAdInner(EAdType a_adType, std::string_view a_placement) {
 // Both endings take the ad out of the slot before anyone hears of it, as a callback may well ask for the next one.
 
 void AdsManager::OnFinishAds(bool a_isFinished) {
-    // An ad watched to its end is reported twice, as rewarded and then as closed. The first decides.
-    const std::shared_ptr<AdInfo> ad = std::exchange(m_currentAdInfo, nullptr);
-    if (!ad)
+    // An ad watched to its end is reported twice, as rewarded and then as closed. The first decides, and the second
+    // must not end an interstitial that was asked for in between.
+    if (!m_currentAdInfo || m_currentAdInfo->AdType != EAdType::REWARDED)
         return;
+    const std::shared_ptr<AdInfo> ad = std::exchange(m_currentAdInfo, nullptr);
 
     AnswerInstigator(a_isFinished);
     ad->Availability = a_isFinished ? "watched" : "canceled";
@@ -272,6 +273,9 @@ void AdsManager::OnFinishAds(bool a_isFinished) {
 }
 
 void AdsManager::OnInterDismissed() {
+    // A rewarded ad that has taken the slot meanwhile is not earned by this.
+    if (m_currentAdInfo && m_currentAdInfo->AdType == EAdType::REWARDED)
+        return;
     const std::shared_ptr<AdInfo> ad = std::exchange(m_currentAdInfo, nullptr);
     AnswerInstigator(true);
     m_lastInterShown = GameTime();

@@ -86,6 +86,27 @@ TEST_F(Ads, ACallbackMayAskForTheNextAd) {
     EXPECT_THAT(events.Lines("video_ads_watch"), ElementsAre(HasSubstr("first"), HasSubstr("second")));
 }
 
+TEST_F(Ads, TheClosingOfARewardedAdDoesNotEndTheInterstitialThatItsCallbackAskedFor) {
+    LaunchAccepted();
+    AdsManager::ShowRewarded(asker, Unowned([&] { AdsManager::ShowInterForced(asker, Answer(), "second"); }), "first");
+    driver.Advance(1.1);
+    EXPECT_THAT(answers, IsEmpty());
+
+    driver.Advance(1.1);
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(Ads, TheClosingOfAnInterstitialDoesNotPayTheRewardedAdThatReplacedIt) {
+    LaunchAccepted();
+    mediation.rewarded->ending = EEnding::CLOSED_EARLY;
+    AdsManager::ShowInter("first");
+    driver.Advance(0.5);
+    AdsManager::ShowRewarded(asker, Answer(), "second");
+    driver.Advance(1.1);
+
+    EXPECT_THAT(answers, ElementsAre(false));
+}
+
 TEST_F(Ads, AnInterstitialStandsInForARewardedAdAndLearnsOfTheConnection) {
     rules.cooldownGeneral = 1000;
     mediation.rewarded->RunOut();
