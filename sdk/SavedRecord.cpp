@@ -3,6 +3,7 @@
 #include "platform/Content.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "toolkit/core/Persistence.h"
 
 namespace Tarvex {
 namespace {
@@ -14,7 +15,7 @@ std::string RecordKey() {
 }  // namespace
 
 Json detail::ReadRecordJson(std::string_view a_key) {
-    const std::string stored = Service<Preferences>().GetString(a_key);
+    const std::string stored = Orlix::Persistence::GetRecordText(a_key);
     return stored.empty() ? Json() : Json::Parse(XOREncryption::Decrypt(stored, RecordKey()));
 }
 

@@ -89,6 +89,7 @@ TEST_F(SavedRecords, EveryKindOfDamageGivesTheWholeDefaultAndOneErrorLine) {
         {"Wallet_cr", XOREncryption::Encrypt(R"({"id":"SOFT"})", "another key")},
         {"Wallet_cr", Enciphered(R"({"id":"SOFT","amou)")},
         {"Wallet_cr", Enciphered(R"({"id":"SOFT","amount":"lots"})")},
+        {"Wallet_cr", Enciphered("null")},
         {"Wallet_cr", Enciphered(std::string(50'000, '['))},
     };
     for (const auto& [key, text] : cases) {
@@ -98,6 +99,14 @@ TEST_F(SavedRecords, EveryKindOfDamageGivesTheWholeDefaultAndOneErrorLine) {
         EXPECT_EQ(app.log.Errors().size(), 1u) << text;
         app.Prefs().Delete(key);
     }
+
+    app.log.Clear();
+    app.Prefs().SetString("Wallet_cr", "");
+    EXPECT_EQ(Persistence::GetEncrypted("Wallet", fallback), fallback);
+    EXPECT_TRUE(app.log.Lines().empty()) << "an empty text is no damage";
+    app.Prefs().SetInt("Wallet_cr", 7);
+    EXPECT_EQ(Persistence::GetEncrypted("Wallet", fallback), fallback);
+    EXPECT_EQ(app.log.Errors().size(), 1u);
 }
 
 TEST_F(SavedRecords, ALostIdentifierIsReplacedAndSavingWorksAgain) {

@@ -118,6 +118,14 @@ std::string Persistence::EncryptedKey(std::string_view a_key) {
     return std::string(a_key) + "_cr";
 }
 
+std::string Persistence::GetRecordText(std::string_view a_preference) {
+    const std::string text = Prefs().GetString(a_preference);
+    // Only a value that is no text reads as whichever default is asked for.
+    if (text.empty() && Prefs().Has(a_preference) && !Prefs().GetString(a_preference, "default").empty())
+        throw std::runtime_error("it is a number, not a text");
+    return text;
+}
+
 void Persistence::DeleteEncrypted(std::string_view a_key) {
     Prefs().Delete(EncryptedKey(a_key));
 }
@@ -132,11 +140,11 @@ std::string Persistence::CryptoKey() {
 void Persistence::ReadRecord(std::string_view a_key, const std::function<void(const Json&)>& a_read) {
     // Older versions kept plain JSON under the bare key. It counts until the record is next saved.
     const std::string plain = Prefs().GetString(a_key);
-    const std::string enciphered = Prefs().GetString(EncryptedKey(a_key));
-    if (plain.empty() && enciphered.empty())
-        return;
     try {
-        a_read(Json::Parse(plain.empty() ? XOREncryption::Decrypt(enciphered, CryptoKey()) : plain));
+        if (!plain.empty())
+            a_read(Json::Parse(plain));
+        else if (const std::string enciphered = GetRecordText(EncryptedKey(a_key)); !enciphered.empty())
+            a_read(Json::Parse(XOREncryption::Decrypt(enciphered, CryptoKey())));
     } catch (const std::exception& error) {
         Log::Error("The saved record {} cannot be read: {}", a_key, error.what());
     }

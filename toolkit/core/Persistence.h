@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,9 @@ public:
     template <class T>
     static T GetEncrypted(std::string_view a_key, T a_defaultValue = T()) {
         ReadRecord(a_key, [&](const Json& a_stored) {
-            if (!a_stored.IsNull() || JsonDetail::kNullable<T>)
-                a_defaultValue = a_stored.As<T>();
+            if (a_stored.IsNull() && !JsonDetail::kNullable<T>)
+                throw std::runtime_error("it is null");
+            a_defaultValue = a_stored.As<T>();
         });
         return a_defaultValue;
     }
@@ -67,6 +69,8 @@ public:
     static void DeleteEncrypted(std::string_view a_key);
     /// The preference under which a record is kept.
     static std::string EncryptedKey(std::string_view a_key);
+    /// The text of a preference that holds a record; empty when it is absent. Throws when it holds a number.
+    static std::string GetRecordText(std::string_view a_preference);
 
 private:
     static std::string CryptoKey();
