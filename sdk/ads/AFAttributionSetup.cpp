@@ -1,26 +1,17 @@
 #include "sdk/ads/AFAttributionSetup.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "sdk/SavedRecord.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/analytics/AnalyticsManager.h"
+#include "toolkit/core/ParseNumber.h"
 #include "toolkit/core/Strings.h"
 
 namespace Tarvex {
 namespace {
 
 constexpr int kLongestPlaytimeCooldown = 3600;
-
-std::optional<int> ParseNumber(std::string_view a_text) {
-    if (a_text.starts_with('+') && !a_text.starts_with("+-"))
-        a_text.remove_prefix(1);
-    int number = 0;
-    const char* end = a_text.data() + a_text.size();
-    const auto [stop, error] = std::from_chars(a_text.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
-}
 
 }  // namespace
 
@@ -48,7 +39,7 @@ std::optional<ICDData> AFAttributionSetup::ParseICDData(std::string_view a_campN
     const std::vector<std::string> pieces = Orlix::Split(a_campName.substr(found), '_');
     const auto prefix = std::find(pieces.begin(), pieces.end(), AF_INTER_CD_PREFIX);
     const auto numberAt = [&](int a_place) {
-        return a_place < pieces.end() - prefix ? ParseNumber(prefix[a_place]) : std::nullopt;
+        return a_place < pieces.end() - prefix ? Orlix::ParseNumber<int>(prefix[a_place]) : std::nullopt;
     };
 
     const std::optional<int> start = numberAt(1);

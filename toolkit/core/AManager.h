@@ -17,7 +17,8 @@ template <class T>
 class AManager : public Component {
 public:
     /// Raised after `Init`, just before the instance is registered.
-    static inline PerApp<Event<>> e_onInitComplete;
+    using InitComplete = Event<>;
+    static inline PerApp<InitComplete> e_onInitComplete;
 
     /// The live instance, made on a new object when there is none. Code that may run while a scene closes asks
     /// `Exist` first. `Init` must not use it, as the instance is not yet registered then.

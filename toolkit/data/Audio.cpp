@@ -71,7 +71,7 @@ void Audio::AddClips(const std::vector<AudioClip>& a_clips) {
 
 bool Audio::PlaySound(std::string_view a_id, int a_index, ESFXType a_type) {
     AudioSource* source = Source(a_type == ESFXType::UI ? &Audio::m_uiSource : &Audio::m_sfxSource);
-    if (!source || IsMuted())
+    if (!source || IsMuted() || (a_type != ESFXType::UI && a_type != ESFXType::IN_GAME))
         return false;
     Audio& audio = I();
     const auto variants = audio.m_typeClipTable.find(a_id);

@@ -18,7 +18,8 @@ public:
     BigNumStore& operator=(BigNumStore&&) = default;
 
     /// The stored amount, and the amount added or removed as it was given.
-    Event<const BigNum&, const BigNum&> e_onBigNumChange;
+    using OnBigNumChange = Event<const BigNum&, const BigNum&>;
+    OnBigNumChange e_onBigNumChange;
 
     /// The stored object itself, which follows every later change and may outlive the store.
     /// For an id that is not stored, a zero that stays apart from the store. Never null.

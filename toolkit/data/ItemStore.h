@@ -23,7 +23,8 @@ public:
     ItemStore& operator=(const ItemStore& a_other);
 
     /// The stored entry, the change of its amount, and whether it is new. An emptied entry is still in the store.
-    Event<const Item&, int, bool> e_onItemChange;
+    using OnItemChanged = Event<const Item&, int, bool>;
+    OnItemChanged e_onItemChange;
     /// Absent until the first `Add`.
     std::optional<OrderedMap<std::string, ItemsById>> Data;
 

@@ -106,7 +106,8 @@ void PoolExtensionMethods::ADestroy(const Ref<SceneObject>& a_object) {
         a_object->Destroy();
 }
 
-SceneObject* PoolExtensionMethods::PoolInstantiate(std::string_view a_poolTag, Vec3 a_pos, Quat a_rot) {
+SceneObject* PoolExtensionMethods::PoolInstantiate(const Ref<SceneObject>& /*a_object*/, std::string_view a_poolTag,
+                                                   Vec3 a_pos, Quat a_rot) {
     return TheObjectPool::Get(a_poolTag, a_pos, a_rot);
 }
 

@@ -68,7 +68,8 @@ inline namespace PoolExtensionMethods {
 void PoolDestroy(const Ref<SceneObject>& a_object);
 /// Destroys an object, releasing it first in case it was made by address.
 void ADestroy(const Ref<SceneObject>& a_object);
-SceneObject* PoolInstantiate(std::string_view a_poolTag, Vec3 a_pos, Quat a_rot);
+/// An object of that pool, placed. The first argument is not used.
+SceneObject* PoolInstantiate(const Ref<SceneObject>& a_object, std::string_view a_poolTag, Vec3 a_pos, Quat a_rot);
 void PoolSetActive(const Ref<SceneObject>& a_object, bool a_bActive);
 
 }  // namespace PoolExtensionMethods

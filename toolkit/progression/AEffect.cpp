@@ -1,9 +1,7 @@
 #include "toolkit/progression/AEffect.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "platform/Assets.h"
+#include "toolkit/core/ParseNumber.h"
 #include "toolkit/core/Strings.h"
 #include "toolkit/progression/AttributeSet.h"
 #include "toolkit/progression/Configs.h"
@@ -12,19 +10,9 @@ namespace Orlix {
 
 namespace {
 
-/// The same on every device: a point comes before the decimals.
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view a_text) {
-    a_text = Trim(a_text);
-    a_text.remove_prefix(a_text.starts_with('+') ? 1 : 0);
-    Number number = 0;
-    const auto [end, error] = std::from_chars(a_text.begin(), a_text.end(), number);
-    return error == std::errc() && end == a_text.end() && std::isfinite(number) ? std::optional(number) : std::nullopt;
-}
-
 template <class Enum>
 std::optional<Enum> ParseNameOrNumber(std::string_view a_text) {
-    const auto number = ParseNumber<int>(a_text);
+    const auto number = ParseNumber<int>(Trim(a_text));
     return number ? static_cast<Enum>(*number) : ParseEnum<Enum>(Trim(a_text));
 }
 
@@ -43,9 +31,9 @@ AttributeModifier ParseModifier(std::string_view a_entry) {
     const std::vector<std::string> parts = Split(a_entry, '|');
     if (parts.size() < 3)
         return {};
-    const auto attribute = ParseNumber<int>(parts[0]);
+    const auto attribute = ParseNumber<int>(Trim(parts[0]));
     const auto type = ParseNameOrNumber<EModifierType>(parts[1]);
-    const auto value = ParseNumber<float>(parts[2]);
+    const auto value = ParseNumber<float>(Trim(parts[2]));
     if (!attribute || !type || !value)
         return {};
     return {*attribute, *type, *value, parts.size() == 4 ? ParseFlags(parts[3]) : EPayloadFlags::NONE};

@@ -13,9 +13,11 @@ namespace Orlix {
 class AttributeSet : public Component {
 public:
     /// After an attribute was changed, or added (then with the empty modifier).
-    Event<Attribute, AttributeModifier> e_onAttributeChange;
+    using OnAttributeChange = Event<Attribute, AttributeModifier>;
+    OnAttributeChange e_onAttributeChange;
     /// Before a modifier is applied. A subscriber may change it, as armour would.
-    Event<AttributeModifier&> e_onPreAttributeChange;
+    using OnPreAttributeChange = Event<AttributeModifier&>;
+    OnPreAttributeChange e_onPreAttributeChange;
 
     /// Replaces all attributes. An empty list is logged and changes nothing.
     void AddAttributes(std::vector<Attribute> a_attributes);

@@ -26,9 +26,11 @@ public:
     Ref<Orlix::GACHA> GACHA;
     LootBoxStoreData playerBoxes;
 
-    Event<const LootBoxStoreData&> e_onInitDone, e_onUpdate;
+    using OnLootBoxUpdate = Event<const LootBoxStoreData&>;
+    OnLootBoxUpdate e_onInitDone, e_onUpdate;
     /// The box, how many of it were opened, and what they gave. The subscriber pays the reward.
-    Event<const LootBoxData&, int, const std::vector<Item>&> e_onLootBoxOpenReward;
+    using OnLootBoxReward = Event<const LootBoxData&, int, const std::vector<Item>&>;
+    OnLootBoxReward e_onLootBoxOpenReward;
 
     /// Loads the saved row and fits it to the layout. A row of another length is replaced.
     void BeginPlay();

@@ -14,7 +14,8 @@ namespace Orlix {
 class TrophyRoad {
 public:
     /// The level, the levels just gained, the progress and the unclaimed levels.
-    Event<int, int, LevelProgress, std::vector<int>> e_onTrophyRoadProgress;
+    using OnTrophyRoadProgress = Event<int, int, LevelProgress, std::vector<int>>;
+    OnTrophyRoadProgress e_onTrophyRoadProgress;
     /// Without one, the road neither gains levels nor saves.
     std::shared_ptr<const TrophyRoadConfig> myConfig;
 

@@ -15,7 +15,8 @@ namespace Orlix {
 class DragRotateTag : public Component, public IPressHandler {
 public:
     /// Raised when quick drags, each within two seconds of the last, have added up to `FastRotationThreshold`.
-    Event<> EventOnFastRotation;
+    using OnFastRotation = Event<>;
+    OnFastRotation EventOnFastRotation;
     /// Called at a release that did not drag.
     Callback<> OnPointerUpEvent;
 

@@ -13,47 +13,47 @@ constexpr float kSameScale = 1e-5f;
 void UIButtonAnimation::OnCreate() {
     if (!transformToScale)
         transformToScale = Object();
-    m_startScale = bSetStartScale ? startScale : transformToScale->LocalScale();
+    _startScale = bSetStartScale ? startScale : transformToScale->LocalScale();
 }
 
 void UIButtonAnimation::OnDestroy() {
-    m_currentTween.Kill();
+    _currentTween.Kill();
 }
 
 void UIButtonAnimation::OnPointerDown(const PointerEvent&) {
-    m_bDown = true;
+    _isDown = true;
     PointerDown();
 }
 
 void UIButtonAnimation::OnPointerUp(const PointerEvent&) {
-    if (std::exchange(m_bDown, false))
+    if (std::exchange(_isDown, false))
         PointerUp();
 }
 
 void UIButtonAnimation::PointerDown() {
-    m_currentTween.Kill();
-    m_currentTween = TweenScale(transformToScale, m_startScale * pressScalePerc, pressDurationSec).Unscaled();
+    _currentTween.Kill();
+    _currentTween = TweenScale(transformToScale, _startScale * pressScalePerc, pressDurationSec).Unscaled();
 }
 
 void UIButtonAnimation::PointerUp() {
-    m_currentTween.Kill();
+    _currentTween.Kill();
     if (!isScaleUp)
         return;
-    m_currentTween =
+    _currentTween =
         Sequence(*this)
-            .Append(TweenScale(transformToScale, m_startScale * releaseScalePerc, releaseDurationSec * kOvershootShare))
-            .Append(TweenScale(transformToScale, m_startScale, releaseDurationSec * (1 - kOvershootShare)))
+            .Append(TweenScale(transformToScale, _startScale * releaseScalePerc, releaseDurationSec * kOvershootShare))
+            .Append(TweenScale(transformToScale, _startScale, releaseDurationSec * (1 - kOvershootShare)))
             .Unscaled();
 }
 
 void UIButtonAnimation::OnPointerExit(const PointerEvent& a_event) {
-    if (!m_bDown || a_event.bDragging)
+    if (!_isDown || a_event.bDragging)
         return;
-    if (glm::distance(Vec2(transformToScale->LocalScale()), Vec2(m_startScale)) < kSameScale)
+    if (glm::distance(Vec2(transformToScale->LocalScale()), Vec2(_startScale)) < kSameScale)
         return;
-    m_bDown = false;
-    m_currentTween.Kill();
-    m_currentTween = TweenScale(transformToScale, m_startScale, kExitSeconds);
+    _isDown = false;
+    _currentTween.Kill();
+    _currentTween = TweenScale(transformToScale, _startScale, kExitSeconds);
 }
 
 }  // namespace Orlix

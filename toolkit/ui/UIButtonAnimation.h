@@ -21,7 +21,7 @@ public:
     /// Without the bounce, the element keeps its pressed scale.
     bool isScaleUp = true;
 
-    void SetStartScale(Vec3 a_scale) { m_startScale = a_scale; }
+    void SetStartScale(Vec3 a_scale) { _startScale = a_scale; }
 
 protected:
     void OnCreate() override;
@@ -34,9 +34,9 @@ protected:
 private:
     void OnPointerExit(const PointerEvent& a_event) final;
 
-    Vec3 m_startScale{1};
-    Tween m_currentTween;
-    bool m_bDown = false;
+    Vec3 _startScale{1};
+    Tween _currentTween;
+    bool _isDown = false;
 };
 
 }  // namespace Orlix

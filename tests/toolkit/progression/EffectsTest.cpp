@@ -121,6 +121,7 @@ TEST_F(Effects, PayloadsAreReadInOneFormAndBadEntriesDoNothing) {
         {"1|ADD|1,5", 10},
         {"1|add|5", 10},
         {"1|ADD|nan", 10},
+        {"1|ADD|+-5", 10},
         {"1|ADD", 10},
         {"-1|ADD|5", 10},
         {"", 10},
