@@ -36,6 +36,7 @@ public:
 
     /// While this is off, presses and drags are ignored.
     void ChangeMoveState(bool a_bEnableMove) { bEnableMove = a_bEnableMove; }
+    bool CanMove() const { return bEnableMove; }
     static bool IsZoom();
     CameraController& CameraCTR() const { return *m_cameraController; }
 
