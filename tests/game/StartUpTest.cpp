@@ -60,7 +60,7 @@ TEST_F(StartUp, RefusesWrongContentAndSaysWhere) {
              Case{"maps/ASIA.json", R"("ASIA")", R"("USA")", "GameMode"},
              Case{"maps/EVENT_MARS.json", R"("scale")", R"("size")", "scale"},
              Case{"balance.json", R"("SPEED")", R"("HASTE")", "m_initialSkyInventory"},
-             Case{"balance.json", R"("m_offlineBonusDivider": )", R"("m_offlineBonusDivider": -)", "Divider"},
+             Case{"balance.json", R"("m_offlineBonusDivider":)", R"("m_offlineBonusDivider":-)", "Divider"},
              Case{"settings.json", R"("cipherSuffix")", R"("suffix")", "cipherSuffix"},
          }) {
         const std::string sound = game.ContentFiles().Read(fault.file).value();

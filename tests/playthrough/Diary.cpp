@@ -32,11 +32,11 @@ std::string Tabulate(const std::vector<Diary>& a_diaries) {
     for (const Diary& diary : a_diaries) {
         if (diary.waits.empty())
             continue;
-        table += fmt::format(kRow, EnumName(diary.mode), fmt::format("x{}", diary.coefficient), Completion(diary, 0),
-                             Completion(diary, 1), Clock(diary.openedNext), Clock(diary.seconds),
-                             diary.completions.size(), diary.links, diary.upgrades, diary.boosts,
-                             fmt::format("{:.0f}%", 100 * diary.ShareOfWaitsOver(30)),
-                             Clock(std::ranges::max(diary.waits)));
+        table +=
+            fmt::format(kRow, EnumName(diary.mode), fmt::format("x{}", diary.coefficient), Completion(diary, 0),
+                        Completion(diary, 1), Clock(diary.openedNext), Clock(diary.seconds), diary.completions.size(),
+                        diary.links, diary.upgrades, diary.boosts,
+                        fmt::format("{:.0f}%", 100 * diary.ShareOfWaitsOver(30)), Clock(std::ranges::max(diary.waits)));
     }
     return table;
 }

@@ -10,6 +10,7 @@
 #include "game/skymap/SkyMap.h"
 #include "game/skymap/Star.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Collider.h"
 #include "platform/Scenes.h"
 #include "platform/ScrollView.h"
@@ -126,6 +127,8 @@ void Hand::TapStar(const Star& a_star) {
     Aim();
     const Vec2 point = OnScreen(a_star.Position());
     ExpectHit(point, Map(), a_star.Object());
+    // A drag may start on a price tag, but a tap on one is the tag's.
+    Expect(!Pointer::ObjectAt(point)->GetInParents<Canvas>(), PathOf(&a_star.Object()) + " lies under a price tag");
     m_device.Tap(point);
 }
 

@@ -94,7 +94,8 @@ void Player::Arrive() {
     const EGameMode mode = GameInstance::Mode();
     const auto known = std::ranges::find(m_campaigns, mode, [](const Campaign& a_each) { return a_each.diary.mode; });
     if (known == m_campaigns.end()) {
-        m_campaign = &m_campaigns.emplace_back(Campaign{Strategy(m_whim()), {mode, m_game.Controller().ContinentCoeff()}});
+        m_campaign =
+            &m_campaigns.emplace_back(Campaign{Strategy(m_whim()), {mode, m_game.Controller().ContinentCoeff()}});
         ChooseCountry();
     } else {
         m_campaign = &*known;

@@ -62,7 +62,7 @@ protected:
         }
     }
 
-    GameDriver game;
+    GameDriver game{GameDriver::EPrices::SHIPPED};
     Player player{game, static_cast<std::uint64_t>(Seed())};
 };
 
@@ -138,7 +138,8 @@ TEST_F(Playthrough, AllSixContinentsAreCompleted) {
     for (const Diary& diary : player.Diaries()) {
         SCOPED_TRACE(EnumName(diary.mode));
         EXPECT_EQ(diary.waits.at(0), 0) << "The first link is bought with the starting money";
-        EXPECT_LE(diary.seconds, 5 * kHour);
+        EXPECT_LE(diary.seconds, 4 * kHour);
+        EXPECT_LT(diary.ShareOfWaitsOver(30), 0.15);
     }
 }
 

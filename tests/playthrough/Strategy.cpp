@@ -153,7 +153,8 @@ std::optional<Purchase> Strategy::BestInvestment(const Stars& a_stars) const {
 
     for (const BOOST kind : {BOOST::SPEED, BOOST::INCOME}) {
         const int level = GameController::I().Inventory.Get("Boost", EnumName(kind))->amount;
-        const double gain = income * (static_cast<double>(Configs::GetPercent(level + 1)) / Configs::GetPercent(level) - 1);
+        const double gain =
+            income * (static_cast<double>(Configs::GetPercent(level + 1)) / Configs::GetPercent(level) - 1);
         consider({Purchase::Boost{kind}, Configs::GetBoostPrice(level).amount}, gain);
     }
 
@@ -161,7 +162,8 @@ std::optional<Purchase> Strategy::BestInvestment(const Stars& a_stars) const {
         if (star->SectorOpenedIdx() + kOldCountry < std::ssize(Map().OpenSectors()))
             continue;
         if (star->Lvl() < StarData::kMaxLevel)
-            consider({Purchase::Upgrade{star}, Configs::I().upgradeConfig.GetUpgradePrice(*star)}, GainOfUpgrade(*star));
+            consider({Purchase::Upgrade{star}, Configs::I().upgradeConfig.GetUpgradePrice(*star)},
+                     GainOfUpgrade(*star));
 
         for (const Star* other : a_stars) {
             if (other == star)

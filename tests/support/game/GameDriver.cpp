@@ -49,6 +49,19 @@ std::ostream& Nerin::operator<<(std::ostream& a_stream, StarSectorPair a_star) {
     return a_stream << a_star.sectorID << ':' << a_star.starID;
 }
 
+GameDriver::GameDriver(EPrices a_prices) {
+    if (a_prices == EPrices::SHIPPED)
+        return;
+
+    SetStartingSoft(280);
+    EditBalance([](Balance& a_balance) {
+        a_balance.m_unlockSectorBaseCost = 300;
+        a_balance.upgradeConfig.m_defaultUpgradePrice = {60, 180};
+        a_balance.upgradeConfig.productionParams = {{1, 1}, {2, 1}, {4, 1}};
+        a_balance.NextRegionOpenedPrecent = 50;
+    });
+}
+
 // Before a start
 
 void GameDriver::UseMap(const TestMap& a_map) {

@@ -33,6 +33,11 @@ std::ostream& operator<<(std::ostream& a_stream, StarSectorPair a_star);
 ///     game.BuyCountry("ES");
 class GameDriver : public Driver {
 public:
+    /// FIXED keeps the figures that tests work out by hand true when the balance is tuned: 280 to start with, 300 for
+    /// the second country, 60 and 180 for upgrades that double a star's earning, and half a continent opens the next.
+    enum class EPrices { FIXED, SHIPPED };
+    explicit GameDriver(EPrices a_prices = EPrices::FIXED);
+
     // Before a start. Without UseMap the real maps are played, which takes longer to boot.
 
     /// Stands in for all nine maps.
