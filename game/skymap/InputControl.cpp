@@ -40,13 +40,21 @@ void InputControl::SetMap(SkyMap& a_skyMap) {
 void InputControl::BeginPlay() {
     m_pathfinder = Scenes::Find<Pathfinder>(EInactive::INCLUDE);
     m_pathfinder->Release();
+    ToggleSubsToDragSkyMapPointerEvents(true);
+}
 
-    if (DragHandler* pointer = m_skyMap ? m_skyMap->Object().Get<DragHandler>() : nullptr) {
-        pointer->e_onPointerDownEvent.Add(this, &InputControl::EOnPointerDownEventHandler);
-        pointer->e_onDragEvent.Add(this, &InputControl::EOnDragEventHandler);
-        pointer->e_onEndDragEvent.Add(this, &InputControl::OnMouseGoesUp);
-        pointer->e_onClickEvent.Add(this, &InputControl::OnClickHandler);
-    }
+void InputControl::ToggleSubsToDragSkyMapPointerEvents(bool a_bOn) {
+    DragHandler* pointer = m_skyMap ? m_skyMap->Object().Get<DragHandler>() : nullptr;
+    if (!pointer)
+        return;
+
+    const auto toggle = [&](auto& a_event, auto a_handler) {
+        a_bOn ? a_event.Add(this, a_handler) : a_event.Remove(this, a_handler);
+    };
+    toggle(pointer->e_onPointerDownEvent, &InputControl::EOnPointerDownEventHandler);
+    toggle(pointer->e_onDragEvent, &InputControl::EOnDragEventHandler);
+    toggle(pointer->e_onEndDragEvent, &InputControl::OnMouseGoesUp);
+    toggle(pointer->e_onClickEvent, &InputControl::OnClickHandler);
 }
 
 bool InputControl::IsZoom() {

@@ -28,6 +28,8 @@ public:
 
     /// Before it is first enabled. It listens to the map from its first frame on.
     void SetMap(SkyMap& a_skyMap);
+    /// Starts or stops listening to the map.
+    void ToggleSubsToDragSkyMapPointerEvents(bool a_bOn);
 
     /// Glides the camera there, or jumps.
     void MoveSwiftlyTo(Vec3 a_position, bool a_bSnap);
