@@ -5,9 +5,9 @@
 #include "game/flow/SkySave.h"
 #include "game/skymap/Star.h"
 #include "platform/Animator.h"
+#include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
-#include "toolkit/core/ExtensionMethods.h"
 
 namespace Nerin {
 namespace {
@@ -25,8 +25,13 @@ void StarVisual::SetStartScale(float a_scale) {
 }
 
 void StarVisual::SetAsNew(bool a_new) {
-    if (a_new)
-        m_faceAnimator->SetController(Orlix::RandomOf(m_faceAnimators));
+    if (!a_new)
+        return;
+
+    const int face = Random::Int(0, std::ssize(m_faceAnimators));
+    m_faceAnimator->SetController(m_faceAnimators.at(face));
+    // Depth only orders the drawing: faces of one kind then follow each other, and are drawn in one batch.
+    m_faceAnimator->Object().SetLocalPosition({0, 0, face});
 }
 
 const AnimationRef& StarVisual::GetFaceAnimator() const {
