@@ -72,9 +72,7 @@ void BuildSectorTag(SceneObject& a_root) {
     tag.m_priceText = AddPriceWell(pay);
     Picture(pay, "Icon", "Icons[Unlock]", BadgeSpot(44), Theme::kMainButtonText);
 
-    // Thin, so that a player who is saving up can still read the price.
-    tag.m_cross = Plate(a_root, "Cross", At({-12, 0}, {112, 3}), Theme::kRose, 1.5f).Object();
-    tag.m_cross->SetLocalRotation(EulerRotation({0, 0, 9}));
+    tag.m_cross = Strike(a_root, At({-12, 0}, {112, kHeight})).Object();
 
     tag.m_adsPart = Group(a_root, "Ad");
     WidenTarget(*tag.m_adsPart);

@@ -33,9 +33,7 @@ UIBoostButton& AddBoostButton(SceneObject& a_row, BOOST a_boost) {
 
     boost.m_amount = Amount(face, "Price", Docked(Anchor::kLeft, {kTextLeft, -24}, {250, 52}), 40);
     boost.m_amount->Object().Parent()->Require<Layout>().Align(Anchor::kLeft);
-    boost.m_priceCrossImage = Plate(boost.m_amount->Object(), "Cross", Fill(), Theme::kRose, 2.5f);
-    boost.m_priceCrossImage->Rect().StretchAcross(Anchor::kCenter, 5, 0, -2);
-    boost.m_priceCrossImage->Object().SetLocalRotation(EulerRotation({0, 0, 9}));
+    boost.m_priceCrossImage = Strike(boost.m_amount->Object());
 
     boost.m_adImage = Plate(face, "Ad", At(Anchor::kRight, {-54, -25}, {68, 52}), Theme::kAdButton, 20);
     Picture(boost.m_adImage->Object(), "Icon", "Icons[Ad]", Fill(7));
@@ -43,7 +41,7 @@ UIBoostButton& AddBoostButton(SceneObject& a_row, BOOST a_boost) {
 }
 
 UIBoostIncomeButton& AddMultiplierButton(SceneObject& a_parent) {
-    SceneObject& root = Group(a_parent, "Multiplier", Docked(Anchor::kTopRight, {0, 0}, {240, 148}));
+    SceneObject& root = Group(a_parent, "Multiplier", Docked(Anchor::kTopRight, {0, 0}, {312, 148}));
     auto& multiplier = root.Add<UIBoostIncomeButton>();
     multiplier.m_hideElement = SlideIn(root, {480, 0});
     SceneObject& body = Group(root, "Body");
@@ -62,7 +60,7 @@ UIBoostIncomeButton& AddMultiplierButton(SceneObject& a_parent) {
     multiplier.m_timerGameObject = timer;
     multiplier.m_timerText = Text(timer, "Left", "", At({0, 22}, {204, 64}), 44, Theme::kMint).SingleLine();
 
-    multiplier.m_descriptionText = Text(body, "Description", "", At({0, -32}, {204, 44}), 28).SingleLine();
+    multiplier.m_descriptionText = Text(body, "Description", "", At({0, -32}, {276, 44}), 28).SingleLine();
     return multiplier;
 }
 

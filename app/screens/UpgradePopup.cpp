@@ -74,10 +74,7 @@ void AddButtons(UpgradeCanvas& a_popup, SceneObject& a_parent) {
     Button& ad = BlankButton(a_parent, "WatchAd", EButton::AD, spot);
     a_popup.m_upAdButton = ad;
     a_popup.m_adPriceText = AddPrice(ad, 146, InkOf(EButton::AD));
-    // The ad is watched in place of the price.
-    Plate(a_popup.m_adPriceText->Object(), "Strike", Fill(), Theme::kRose, 3)
-        .Rect()
-        .StretchAcross(Anchor::kCenter, 5, 0, -4);
+    Strike(a_popup.m_adPriceText->Object());
 }
 
 }  // namespace

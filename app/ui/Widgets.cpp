@@ -150,6 +150,17 @@ Label& Amount(SceneObject& a_parent, std::string a_name, const Spot& a_spot, flo
     return Text(row, "Number", "", Sized(0, 0), a_size, a_color).FitWidth(row.Rect().Size().x - iconSize - gap);
 }
 
+Image& Strike(SceneObject& a_parent, const Spot& a_spot) {
+    constexpr float kThickness = 3;
+    constexpr float kSlant = 9;
+
+    SceneObject& place = Group(a_parent, "Strike", a_spot);
+    place.SetLocalRotation(EulerRotation({0, 0, kSlant}));
+    Image& stroke = Plate(place, "Stroke", Fill(), Theme::kRose.WithAlpha(0.8f), kThickness / 2);
+    stroke.Rect().StretchAcross(Anchor::kCenter, kThickness);
+    return stroke;
+}
+
 Slider& ProgressBar(SceneObject& a_parent, std::string a_name, const Spot& a_spot, Color a_color) {
     constexpr float kInset = 5;
     Image& track = Plate(a_parent, std::move(a_name), a_spot, Theme::kWell);

@@ -75,6 +75,9 @@ Label& Translated(SceneObject& a_parent, std::string a_name, std::string_view a_
 /// An icon and a number, centred together whatever the number's length. The label's parent is the row.
 Label& Amount(SceneObject& a_parent, std::string a_name, const Spot& a_spot, float a_size = Theme::kButtonSize,
               std::string_view a_icon = "Icons[Coin]", Color a_color = Theme::kGold);
+/// A stroke across the spot, for a price that an ad can be watched in place of. It is thin, so that a player who is
+/// saving up can still read the price.
+Image& Strike(SceneObject& a_parent, const Spot& a_spot = Fill());
 
 /// A pill that fills from the left, from 0 to 1.
 Slider& ProgressBar(SceneObject& a_parent, std::string a_name, const Spot& a_spot, Color a_color = Theme::kMint);

@@ -59,7 +59,7 @@ TEST_F(Boosts, AreBoughtWithMoneyDownToTheLastCoin) {
     EXPECT_EQ(game.Controller().BoostCoeffs(), Vec2Int(100, 110));
     EXPECT_EQ(TextOf("SpeedBoost/Percent"), "110%");
     EXPECT_EQ(TextOf("SpeedBoost/Number"), "6.00 K");
-    EXPECT_TRUE(Shows("SpeedBoost/Ad") && Shows("SpeedBoost/Cross"));
+    EXPECT_TRUE(Shows("SpeedBoost/Ad") && Shows("SpeedBoost/Stroke"));
     EXPECT_EQ(rewarded.shows, 0);
     EXPECT_GT(game.sound->Count("S_Click"), 1);
 
@@ -155,7 +155,7 @@ TEST_F(Multiplier, RunsForAsManyMinutesAsItMultipliesAndThenStartsOver) {
     game.Advance(178);
     EXPECT_EQ(PaidForTen(), 30);
     EXPECT_EQ(Offer(), "");
-    EXPECT_EQ(TextOf("Multiplier/Description"), "Income x3");
+    EXPECT_EQ(TextOf("Multiplier/Description"), "Income x3, 3 min");
 
     ASSERT_TRUE(game.AdvanceUntil([&] { return Offer() == "x2"; }, 3));
     EXPECT_EQ(PaidForTen(), 10);
@@ -170,7 +170,7 @@ TEST_F(Multiplier, OutlivesARestartButNotItsEnd) {
     TapAndWatch("Multiplier/Offer");
 
     game.Launch(/*secondsAway=*/30);
-    EXPECT_THAT(game.VisibleTexts(), AllOf(Contains(StartsWith("02m 2")), Contains("Income x3")));
+    EXPECT_THAT(game.VisibleTexts(), AllOf(Contains(StartsWith("02m 2")), Contains("Income x3, 3 min")));
     EXPECT_EQ(PaidForTen(), 30);
 
     game.Launch(/*secondsAway=*/150);
