@@ -131,7 +131,7 @@ TEST_F(Multiplier, StepsThroughItsOffersAndStaysOnTheLast) {
     game.Advance(12);
     for (const std::string offer : {"x2", "x3", "x5", "x5"}) {
         EXPECT_EQ(Offer(), offer);
-        EXPECT_EQ(TextOf("Multiplier/Description"), "Income " + offer);
+        EXPECT_EQ(TextOf("Multiplier/Description"), "Income " + offer + ", " + offer.substr(1) + " min");
         game.Advance(75);
     }
 }
