@@ -29,11 +29,13 @@ protected:
         EXPECT_LT(money, Number("/m_unlockSectorBaseCost") * a_coefficient)
             << "balance.json: the starting money buys a second country at coefficient " << a_coefficient;
 
+        // Boosts cost whole thousands, and a player may buy them before the first link.
+        const double afterBoosts = std::fmod(money, 1000);
         const MapFile map = MapFile::Load(a_mode);
         for (const MapFile::Sector& country : map.sectors) {
             const auto isAffordable = [&](MapFile::Point a_star) {
                 const double length = Distance(country.stars[0], a_star);
-                return length > 0 && std::ceil(length * length * 1000 * a_coefficient) <= money &&
+                return length > 0 && std::ceil(length * length * 1000 * a_coefficient) <= afterBoosts &&
                        map.CanLink(country, country.stars[0], country, a_star);
             };
             EXPECT_TRUE(!country.IsOffered() || std::ranges::any_of(country.stars, isAffordable))
