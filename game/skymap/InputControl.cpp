@@ -170,6 +170,9 @@ void InputControl::MoveSwiftlyTo(Vec3 a_position, bool a_bSnap) {
 }
 
 Task InputControl::MoveToShowNewFeature(Ref<SceneObject> a_target) {
+    // A second tour would fight this one for the camera, and take a point on its way for home.
+    if (std::exchange(m_bShowingFeature, true))
+        co_return;
     bEnableMove = false;
     co_await Seconds(kShowcaseLeadInSeconds);
 
@@ -188,6 +191,7 @@ Task InputControl::MoveToShowNewFeature(Ref<SceneObject> a_target) {
     TweenMove(m_moveMe, home, kShowcaseStepSeconds);
     co_await Seconds(kShowcaseStepSeconds);
     bEnableMove = true;
+    m_bShowingFeature = false;
 }
 
 }  // namespace Nerin

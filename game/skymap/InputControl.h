@@ -33,7 +33,8 @@ public:
 
     /// Glides the camera there, or jumps.
     void MoveSwiftlyTo(Vec3 a_position, bool a_bSnap);
-    /// Takes the camera to the object, bounces it, and comes back. For those 3.5 s the player can only zoom.
+    /// Takes the camera to the object, bounces it, and comes back. For those 3.5 s the player can only zoom,
+    /// and any other object that asks to be shown is passed over.
     Task MoveToShowNewFeature(Ref<SceneObject> a_target);
 
     /// While this is off, presses and drags are ignored.
@@ -74,6 +75,7 @@ private:
     /// The distance between two fingers at the last step of a pinch; 0 before the first.
     float m_deltaMagnitude = 0;
     bool bEnableMove = true;
+    bool m_bShowingFeature = false;
 };
 
 }  // namespace Nerin

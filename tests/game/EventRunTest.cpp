@@ -33,6 +33,15 @@ TEST_F(EventOffer, WaitsForTheSecondContinent) {
 
     EXPECT_FALSE(IsShown("EventPanel"));
     EXPECT_FALSE(game.Tap("EventButton"));
+
+    // Entering the second is enough, so the intro comes up over its chooser, to which a run leads back.
+    game.SwitchTo(AFRICA);
+    AwaitPopup("EventPanel");
+    EXPECT_FALSE(game.Tap("Chooser/Choose"));
+    Play();
+    Leave();
+    game.Choose();
+    EXPECT_EQ(GameInstance::Mode(), AFRICA);
 }
 
 TEST_F(EventOffer, OpensByItselfOnceADayAndByHandAnyTime) {

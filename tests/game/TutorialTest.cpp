@@ -2,6 +2,7 @@
 
 #include "app/Boot.h"
 #include "game/flow/User.h"
+#include "game/skymap/InputControl.h"
 #include "game/skymap/Sector.h"
 #include "game/skymap/Star.h"
 #include "game/skymap/UnlockSectorCanvas.h"
@@ -194,6 +195,26 @@ TEST_F(Tutorial, PointsAtAStarThatAnswersTheTap) {
     game.Launch();
 
     EXPECT_TRUE(HandComesTo(game.Star({1, 0}).Object()));
+}
+
+// Every zone costs the same, so all their tags ask to be shown: in one frame during play, and in turn at a load.
+TEST_F(Tutorial, ShowsTheFirstOfSeveralZonesAndComesBack) {
+    game.StartOn(CountriesInAColumn({0, 1, 2, 3}), /*soft=*/1000);
+    const Vec2 home = View::Current().position;
+    const auto expectTour = [&] {
+        EXPECT_TRUE(CameraVisits(game.Country("ES").Object()));
+        game.Advance(2.2);
+        EXPECT_EQ(Vec2(View::Current().position), home);
+        EXPECT_TRUE(game.Controller().inputControl->CanMove());
+    };
+
+    game.LinkCountry(0);
+    expectTour();
+
+    ASSERT_EQ(Step(), NEW_ZONE);
+    game.Restart();
+    ASSERT_TRUE(game.AdvanceUntil([] { return Scenes::Find<Nerin::UnlockZoneCanvas>() != nullptr; }));
+    expectTour();
 }
 
 TEST_F(Tutorial, ShowsNothingOnALaterContinent) {
