@@ -141,7 +141,7 @@ private:
 
     Ref<Nerin::User> m_user;
     Nerin::SkySave m_skySave;
-    CancellationSource m_showRewardVFXToken;
+    CancellationSource _showRewardVFXToken;
     int m_boostIncomeCoeff = 100;
     int m_boostSpeedCoeff = 100;
     int m_adsCoeff = 1;

@@ -167,11 +167,11 @@ void GameController::CheckForSavedBoosts() {
 // Rewards
 
 void GameController::OnSectorAllConnected(Sector& a_sector) {
-    m_showRewardVFXToken = {};
+    _showRewardVFXToken = {};
     Inventory.Add(Orlix::Item{TYPE_RESOURCE, UID_KEY, 1});
-    gameUI->ShowKeyVFX(a_sector.Object(), m_showRewardVFXToken.Token());
+    gameUI->ShowKeyVFX(a_sector.Object(), _showRewardVFXToken.Token());
     if (!m_isEvent) {
-        gameUI->ShowObjVFX(a_sector.Object(), m_showRewardVFXToken.Token(),
+        gameUI->ShowObjVFX(a_sector.Object(), _showRewardVFXToken.Token(),
                            NerinExtra::TrophyAddress(a_sector.Data()->countryCode));
     }
     SaveGame();

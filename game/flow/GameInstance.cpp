@@ -1,5 +1,7 @@
 #include "game/flow/GameInstance.h"
 
+#include <utility>
+
 #include "game/events/EventsController.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LoadingGameMode.h"
@@ -197,24 +199,23 @@ void GameInstance::OnAdStarted(const Tarvex::AdInfo& a_ad) {
 }
 
 void GameInstance::OnAdFinished(const Tarvex::AdInfo& a_ad) {
-    OnAdEnded(a_ad.AdType);
+    PauseForAd(a_ad.AdType, false);
 }
 
 void GameInstance::OnAdError(const MediationAdInfo* /*a_info*/, const MediationError* /*a_error*/, EAdType a_adType,
                              const std::string& /*a_message*/) {
-    OnAdEnded(a_adType);
-}
-
-void GameInstance::OnAdEnded(EAdType a_adType) {
     PauseForAd(a_adType, false);
-    if (m_bAdsStarted)
-        RestartAdBreakCoroutine(a_adType);
 }
 
 void GameInstance::StartAds() {
     AdsManager::ToggleBanner(true);
-    I().m_bAdsStarted = true;
     I().RestartAdBreakCoroutine(EAdType::INTER);
+
+    if (!AdsManager::Exist() || std::exchange(I().m_bAdsStarted, true))
+        return;
+    const auto restart = [](const auto&... a_ending) { I().RestartAdBreakCoroutine(a_ending...); };
+    AdsManager::e_onAdShown->Add(&I(), restart);
+    AdsManager::e_onAdDisplayError->Add(&I(), restart);
 }
 
 void GameInstance::RestartAdBreakCoroutine(EAdType a_adType) {
@@ -223,6 +224,15 @@ void GameInstance::RestartAdBreakCoroutine(EAdType a_adType) {
 
     m_adBreakRoutine.Stop();
     m_adBreakRoutine = AdBreakCoroutine();
+}
+
+void GameInstance::RestartAdBreakCoroutine(const Tarvex::AdInfo& a_ad) {
+    RestartAdBreakCoroutine(a_ad.AdType);
+}
+
+void GameInstance::RestartAdBreakCoroutine(const MediationAdInfo* /*a_info*/, const MediationError* /*a_error*/,
+                                           EAdType a_adType, const std::string& /*a_message*/) {
+    RestartAdBreakCoroutine(a_adType);
 }
 
 Routine GameInstance::AdBreakCoroutine() {

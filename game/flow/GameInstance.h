@@ -64,6 +64,10 @@ public:
     bool HasLoadedMap() const;
     /// A banner restarts nothing.
     void RestartAdBreakCoroutine(Tarvex::EAdType a_adType);
+    // The same, for an ad that has ended and for one that could not be displayed.
+    void RestartAdBreakCoroutine(const Tarvex::AdInfo& a_ad);
+    void RestartAdBreakCoroutine(const MediationAdInfo* a_info, const MediationError* a_error, Tarvex::EAdType a_adType,
+                                 const std::string& a_message);
 
 protected:
     bool DontDOnLoad() const override { return true; }
@@ -82,7 +86,6 @@ private:
     void OnAdFinished(const Tarvex::AdInfo& a_ad);
     void OnAdError(const MediationAdInfo* a_info, const MediationError* a_error, Tarvex::EAdType a_adType,
                    const std::string& a_message);
-    void OnAdEnded(Tarvex::EAdType a_adType);
     Routine AdBreakCoroutine();
 
     Ref<Orlix::GameNotificationsManager> m_notifications;

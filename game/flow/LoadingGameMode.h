@@ -14,8 +14,10 @@ namespace Nerin {
 /// The loading screen: it fills its bar, then waits until the player has consented and the ads are ready.
 class LoadingGameMode : public Component {
 public:
+    using OnLoadingResult = Event<LoadingGameMode&>;
+
     /// Raised once, when both are done.
-    Event<LoadingGameMode&> EventOnLoadingResult;
+    OnLoadingResult EventOnLoadingResult;
     Ref<Slider> m_loadingSlider;
 
     Task LoadPlease();
@@ -35,6 +37,8 @@ public:
     Vec3 m_delta{0};
     /// A ball that gets this far goes back by the rectangle's width.
     float m_maxX = 0;
+    /// Where the track begins. The wrap does not depend on it.
+    float m_minX = 0;
 
 private:
     void OnFrame() override;

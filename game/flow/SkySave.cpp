@@ -87,10 +87,6 @@ bool SkySave::HasZone(int a_zoneIdx) const {
     return std::ranges::count(zonesBought, a_zoneIdx) > 0;
 }
 
-bool SkySave::OwnsSector(int a_childIdx) const {
-    return std::ranges::count(userSectors, a_childIdx, &SectorData::childIdx) > 0;
-}
-
 bool SkySave::HasLinks() const {
     return std::ranges::any_of(userSectors, &SectorData::HasLinks);
 }

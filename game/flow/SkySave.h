@@ -68,7 +68,6 @@ struct SkySave {
     bool isCompleted = false;
 
     bool HasZone(int a_zoneIdx) const;
-    bool OwnsSector(int a_childIdx) const;
     bool HasLinks() const;
 
     /// Makes a stored record fit its map, keeping all that it can. Entries that name nothing, repeat an earlier one or

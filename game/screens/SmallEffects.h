@@ -18,6 +18,8 @@ public:
     Ref<CanvasGroup> m_canvasGroup;
     /// Of the fade.
     float m_pathDuration = 0.6f;
+    /// Unlike a flying reward's, it is not played.
+    std::string m_audioSound;
 
     void ShowlvlUp();
 };

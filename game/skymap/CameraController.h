@@ -12,8 +12,10 @@ namespace Nerin {
 /// Owns the zoom of the camera on its object, which is the camera's orthographic size, within the map's limits.
 class CameraController : public Component {
 public:
+    using ZoomAction = Event<float>;
+
     /// After each step of a pinch, with how much the size shrank.
-    static inline PerApp<Event<float>> OnCameraZoomEvent;
+    static inline PerApp<ZoomAction> OnCameraZoomEvent;
 
     /// It carries a particle system.
     Ref<SceneObject> m_transitionFX;

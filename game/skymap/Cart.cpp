@@ -44,7 +44,7 @@ void Cart::OnLaunch(const Connection& a_connection) {
 
 void Cart::OnComplete() {
     Object().SetActive(false);
-    m_callback(*this);
+    callback(*this);
     Orlix::TheObjectPool::Get(Constants::AssetAddresses::LittleSoft, Object().Position(), kNoRotation, true);
 }
 

@@ -23,14 +23,14 @@ public:
     float m_hideDuration = 0.5f;
 
     /// Called at every arrival.
-    void SetCallback(Callback<Cart&> a_callback) { m_callback = std::move(a_callback); }
+    void SetCallback(Callback<Cart&> a_callback) { callback = std::move(a_callback); }
     void Launch(const Connection& a_connection);
 
 private:
     void OnLaunch(const Connection& a_connection);
     void OnComplete();
 
-    Callback<Cart&> m_callback;
+    Callback<Cart&> callback;
     Tween m_cartMovement;
 };
 

@@ -1,6 +1,7 @@
 #include "game/skymap/InputControl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/flow/Constants.h"
 #include "game/screens/VibroController.h"
@@ -17,6 +18,7 @@
 namespace Nerin {
 namespace {
 
+constexpr const char* StarMask = Constants::AssetAddresses::StarPrefab;
 constexpr float kStarRayLength = 100;
 constexpr float kGlideSeconds = 0.5f;
 
@@ -53,7 +55,7 @@ void InputControl::ToggleSubsToDragSkyMapPointerEvents(bool a_bOn) {
     };
     toggle(pointer->e_onPointerDownEvent, &InputControl::EOnPointerDownEventHandler);
     toggle(pointer->e_onDragEvent, &InputControl::EOnDragEventHandler);
-    toggle(pointer->e_onEndDragEvent, &InputControl::OnMouseGoesUp);
+    toggle(pointer->e_onEndDragEvent, &InputControl::EOnEndDragEventHandler);
     toggle(pointer->e_onClickEvent, &InputControl::OnClickHandler);
 }
 
@@ -143,10 +145,14 @@ void InputControl::HandleZoom() {
     m_deltaMagnitude = distance;
 }
 
+Collider* InputControl::GetCollider(Vec2 a_position) const {
+    const auto hits = Physics::RayTest(m_cam->ScreenToWorld(a_position), StarMask, kStarRayLength);
+    return hits.empty() ? nullptr : hits.front();
+}
+
 Star* InputControl::StarAt(Vec2 a_position) const {
-    const auto hits =
-        Physics::RayTest(m_cam->ScreenToWorld(a_position), Constants::AssetAddresses::StarPrefab, kStarRayLength);
-    return hits.empty() ? nullptr : hits.front()->Object().Get<Star>();
+    const Collider* hit = GetCollider(a_position);
+    return hit ? hit->Object().Get<Star>() : nullptr;
 }
 
 void InputControl::ClearStarIndications() {

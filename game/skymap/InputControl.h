@@ -9,6 +9,7 @@
 #include "platform/Task.h"
 
 class Camera;
+class Collider;
 struct PointerEvent;
 
 namespace Nerin {
@@ -50,6 +51,7 @@ private:
     void BeginPlay();
     void EOnPointerDownEventHandler(const PointerEvent& a_event);
     void EOnDragEventHandler(const PointerEvent& a_event);
+    void EOnEndDragEventHandler() { OnMouseGoesUp(); }
     void OnClickHandler(Vec2 a_position);
     void OnMouseGoesDown(Vec2 a_position);
     void OnMouseStillDown(Vec2 a_position);
@@ -57,6 +59,7 @@ private:
 
     void MoveField(Vec2 a_position);
     void HandleZoom();
+    Collider* GetCollider(Vec2 a_position) const;
     Star* StarAt(Vec2 a_position) const;
     void ClearStarIndications();
     void DropGesture();

@@ -5,6 +5,7 @@
 #include "game/screens/UIPanelAppear.h"
 #include "game/screens/UISafeArea.h"
 #include "game/skymap/Sector.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"
@@ -168,6 +169,21 @@ TEST_F(Hud, GrowsAPanelsButtonsOneAfterAnother) {
         game.Advance(0.1);
         EXPECT_GT(button->LocalScale().x, 0) << button->Name();
     }
+}
+
+TEST_F(Hud, FadesALevelUpBadgeAfterTwoSecondsAndRemovesIt) {
+    game.Start();
+    const ::Ref<SceneObject> badge = SceneObject::Create("Badge");
+    auto& effect = badge->Add<UILvlUpVFXAsync>();
+    effect.m_canvasGroup = badge->Add<CanvasGroup>();
+    effect.ShowlvlUp();
+
+    game.Advance(1.9);
+    EXPECT_EQ(effect.m_canvasGroup->Alpha(), 1);
+    game.Advance(0.4);
+    EXPECT_LT(effect.m_canvasGroup->Alpha(), 1);
+    game.Advance(0.4);
+    EXPECT_FALSE(badge);
 }
 
 TEST_F(Hud, SoundsADelayedEffectEvenWhenItIsGone) {
