@@ -7,6 +7,7 @@
 #include "game/flow/NerinExtra.h"
 #include "game/flow/User.h"
 #include "game/screens/GameUI.h"
+#include "game/skymap/InputControl.h"
 #include "game/skymap/SkyMap.h"
 #include "platform/Label.h"
 #include "platform/Slider.h"
@@ -32,6 +33,7 @@ void UIEventTimer_Elapsed::OnTickEvent(double, int a_userSecondsLeft) {
 
 void UIEventTimer_Elapsed::OnElapsedEvent() {
     GameInstance::PauseGame(true);
+    GameController::I().inputControl->DropGesture();  // The popup stops only fingers that are not down yet.
     ShowTime(0);
     RecordResult();
     GameController::I().gameUI->ShowEventTimerElapsed();

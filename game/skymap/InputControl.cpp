@@ -164,7 +164,8 @@ void InputControl::ClearStarIndications() {
 
 void InputControl::DropGesture() {
     ClearStarIndications();
-    m_pathfinder->Release();
+    if (m_pathfinder)  // There is none while the first country is being chosen.
+        m_pathfinder->Release();
 }
 
 void InputControl::MoveSwiftlyTo(Vec3 a_position, bool a_bSnap) {

@@ -41,6 +41,8 @@ public:
     /// While this is off, presses and drags are ignored.
     void ChangeMoveState(bool a_bEnableMove) { bEnableMove = a_bEnableMove; }
     bool CanMove() const { return bEnableMove; }
+    /// The finger that is down buys nothing and pans no further.
+    void DropGesture();
     static bool IsZoom();
     CameraController& CameraCTR() const { return *m_cameraController; }
 
@@ -62,7 +64,6 @@ private:
     Collider* GetCollider(Vec2 a_position) const;
     Star* StarAt(Vec2 a_position) const;
     void ClearStarIndications();
-    void DropGesture();
 
     Ref<SceneObject> m_moveMe;
     Ref<Pathfinder> m_pathfinder;

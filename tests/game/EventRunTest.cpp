@@ -141,6 +141,31 @@ TEST_F(EventRun, StaysPausedAfterTheTimeOutUntilAnAdIsWatchedToItsEnd) {
     EXPECT_EQ(TextOf("EventOverPanel/Value"), TimerFormat::ShortTime(Best().userBestTime));
 }
 
+TEST_F(EventRun, CannotBeFinishedByAFingerThatIsLiftedAfterTheTimeOut) {
+    LaunchToIntro();
+    Play();
+    game.LinkCountry(0);
+    game.BuyCountry("ES");
+    game.Drag({0, 0}, {1, 0});
+    game.DragAndHold({1, 0}, {1, 2});
+    RunOutOfTime();
+    game.Release();
+
+    EXPECT_EQ(Best().completedSectors, 1);
+}
+
+TEST_F(EventRun, SaysSoWhilePausedWhenThereIsNoAdToProlongIt) {
+    LaunchToIntro();
+    Play();
+    RunOutOfTime();
+    game.vendors.mediation->rewarded->RunOut();
+    ASSERT_TRUE(game.Tap("Prolong"));
+    game.Advance(0.6);
+
+    EXPECT_THAT(game.VisibleTexts(), Contains(StartsWith("No ads")));
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(EventRun, CanBeLeftFromTheTimeOutEvenBeforeACountryWasChosen) {
     LaunchToIntro();
     Travel("EventPanel/Play");
