@@ -1,17 +1,12 @@
 // A scene far busier than any map: 3,000 sprites, 1,000 running tweens and 300 waiting tasks.
 
-#include <SDL.h>
-#include <benchmark/benchmark.h>
-
-#include "bench/SecondsToDraw.h"
+#include "bench/Report.h"
+#include "bench/TimedSurface.h"
 #include "platform/Camera.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
-#include "platform/desktop/Offscreen.h"
-#include "platform/desktop/SdlSurface.h"
-#include "platform/draw/DrawList.h"
 #include "tests/support/Driver.h"
 
 namespace {
@@ -60,24 +55,25 @@ std::vector<SpriteRenderer*> BuildScene() {
     return renderers;
 }
 
-/// To stay within 1 ms.
-void FrameWithoutDrawing(benchmark::State& a_state) {
+void BusySceneFrame() {
+    constexpr int kFrames = 3600;
     Driver driver;
     driver.Start(BuildScene);
-    for ([[maybe_unused]] auto iteration : a_state)
-        driver.Step();
+    Report("3,000 sprites, 1,000 tweens, 300 tasks: a frame without drawing",
+           Milliseconds([&] { driver.Step(kFrames); }) / kFrames, "ms", AtMost(1));
 }
-BENCHMARK(FrameWithoutDrawing)->Unit(benchmark::kMillisecond);
+MEASUREMENT(BusySceneFrame);
 
-/// Every frame is drawn both ways in turn, so that both meet the same load. The ratio is to stay within 1.3.
-void DrawingAgainstBareSdl(benchmark::State& a_state) {
+/// Every frame is drawn both ways in turn, so that both meet the same load.
+void BusySceneDrawingAgainstBareSdl() {
+    constexpr int kWarmUpFrames = 3, kFrames = 120;
+
     Driver driver;
     driver.Start();
     const std::vector<SpriteRenderer*> sprites = BuildScene();
     const View view = View::Current();
-    const Offscreen offscreen(driver.display->size);
-    auto& surface = static_cast<SdlSurface&>(offscreen.GetSurface());
-    SDL_Renderer* renderer = surface.Handle();
+    const TimedSurface surface(driver.display->size);
+    SDL_Renderer* renderer = surface.Get().Handle();
 
     std::vector<SDL_Texture*> textures;  // The renderer frees them.
     for (int i = 0; i < kPictures; ++i) {
@@ -88,35 +84,29 @@ void DrawingAgainstBareSdl(benchmark::State& a_state) {
         SDL_SetTextureScaleMode(textures[i], SDL_ScaleModeLinear);
     }
     std::vector<std::pair<SDL_Texture*, SDL_FRect>> copies(kSprites);
-    const auto drawOurs = [&] { DrawList::Get().Paint(surface); };
     const auto drawBare = [&] {
         SDL_RenderClear(renderer);
         for (const auto& [texture, rect] : copies)
             SDL_RenderCopyF(renderer, texture, nullptr, &rect);
     };
 
-    double ours = 0, bare = 0;
-    const auto drawFrame = [&] {
+    Samples ours, bare;
+    for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
         driver.Step();
-        const double seconds = SecondsToDraw(renderer, drawOurs);
         for (int i = 0; i < kSprites; ++i) {
             const Vec2 corner =
                 view.WorldToScreen(sprites[i]->Object().Position()) + Vec2(-0.5f, 0.5f) * float{kSpritePixels};
             copies[i] = {textures[sprites[i]->m_sortingOrder],
                          {corner.x, view.screen.y - corner.y, kSpritePixels, kSpritePixels}};
         }
-        ours += seconds;
-        bare += SecondsToDraw(renderer, drawBare);
-        return seconds;
-    };
-    drawFrame();  // The driver compiles its shaders in the first.
-    ours = bare = 0;
-    for ([[maybe_unused]] auto iteration : a_state)
-        a_state.SetIterationTime(drawFrame());
-
-    a_state.counters["bare_ms"] = benchmark::Counter(bare * 1000, benchmark::Counter::kAvgIterations);
-    a_state.counters["ratio"] = ours / bare;
+        const double oursNow = surface.DrawFrame(), bareNow = surface.MillisecondsTo(drawBare);
+        if (frame >= 0) {
+            ours.Add(oursNow);
+            bare.Add(bareNow);
+        }
+    }
+    Report("3,000 sprites: drawing against bare SDL on the same sprites", ours.Mean() / bare.Mean(), "x", AtMost(1.3));
 }
-BENCHMARK(DrawingAgainstBareSdl)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+MEASUREMENT(BusySceneDrawingAgainstBareSdl);
 
 }  // namespace

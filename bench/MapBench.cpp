@@ -1,105 +1,176 @@
-// The largest map with every country owned, every star linked and at the top level, and all carts under way.
+// The largest map, full: the cost of its frames, of loading it and of saving it.
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
 #include <cmath>
 
-#include "bench/SecondsToDraw.h"
+#include "bench/FullMap.h"
+#include "bench/Report.h"
+#include "bench/TimedSurface.h"
+#include "game/flow/GameInstance.h"
 #include "game/skymap/SkyMap.h"
-#include "platform/desktop/Offscreen.h"
-#include "platform/desktop/SdlSurface.h"
-#include "platform/draw/DrawList.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/game/GameDriver.h"
+
+using namespace Nerin;
 
 namespace {
 
 /// A minute of play.
 constexpr int kFrames = 3600;
-constexpr int kDrawnFrames = 300;
 
-/// The country in the thick of the map that the camera looks at, and the drags start in.
-constexpr const char* kCountry = "IN";
-
-void StartFullMap(GameDriver& a_game) {
-    a_game.Plant("UserData", R"({"continentCode": "ASIA", "tutorStep": 5})");
-    a_game.PlantLinkedMap(Nerin::EGameMode::ASIA, {}, /*a_soft=*/1, Nerin::StarData::kMaxLevel);
-    a_game.Launch();
-    a_game.PanTo(a_game.Country(kCountry).GetCenterPosition());
-    a_game.Advance(10);
+void ReportFrames(const std::string& a_figure, const Samples& a_frames) {
+    Report(a_figure + ", mean", a_frames.Mean(), "ms", AtMost(1));
+    Report(a_figure + ", 99th percentile", a_frames.Percentile(99), "ms", AtMost(2));
 }
 
-/// a_frame runs one frame and gives the seconds that count.
-template <class Frame>
-void Measure(benchmark::State& a_state, Frame a_frame) {
-    std::vector<double> seconds;
-    for ([[maybe_unused]] auto iteration : a_state)
-        a_state.SetIterationTime(seconds.emplace_back(a_frame()));
-
-    std::ranges::sort(seconds);
-    a_state.counters["p99_ms"] = 1000 * seconds[seconds.size() * 99 / 100];
-}
-
-double SecondsToStep(GameDriver& a_game) {
-    const auto start = std::chrono::steady_clock::now();
-    a_game.Step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Without drawing, a frame is to take at most 1 ms, and 2 ms at the 99th percentile.
-
-void FullMapAtRest(benchmark::State& a_state) {
+void MapFrameAtRest() {
     GameDriver game;
-    StartFullMap(game);
-    Measure(a_state, [&] { return SecondsToStep(game); });
+    PlantFullGame(game);
+    LaunchAndWarmUp(game);
+
+    Samples frames;
+    for (int frame = 0; frame < kFrames; ++frame)
+        frames.Add(Milliseconds([&] { game.Step(); }));
+    ReportFrames("Full map: a frame without drawing", frames);
 }
-BENCHMARK(FullMapAtRest)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+MEASUREMENT(MapFrameAtRest);
 
 /// The finger circles its star once in two seconds, so the beam sweeps over some hundred others.
-void FullMapWhileDragging(benchmark::State& a_state) {
+void MapFrameWhileDragging() {
     constexpr float kRadius = 250;
     constexpr float kDegreesPerFrame = 3;
 
     GameDriver game;
-    StartFullMap(game);
+    PlantFullGame(game);
+    LaunchAndWarmUp(game);
     game.ZoomOut();
-    const Vec2 start = game.PointOf({game.Country(kCountry).Data()->childIdx, 0});
+    const Vec2 start = game.PointOf({game.Controller().SkySave().userSectors.back()->childIdx, 0});
     game.Press(start);
 
-    float angle = 0;
-    Measure(a_state, [&] {
-        angle += kDegreesPerFrame * kRadiansPerDegree;
+    Samples frames;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const float angle = frame * kDegreesPerFrame * kRadiansPerDegree;
         Pointer::PostMove(0, start + kRadius * Vec2(std::cos(angle), std::sin(angle)));
-        return SecondsToStep(game);
-    });
-    if (!game.Find("Beam").IsActive())
-        a_state.SkipWithError("The drag planned nothing");
+        frames.Add(Milliseconds([&] { game.Step(); }));
+    }
+    Require(game.Find("Beam").IsActive(), "The drag planned nothing");
+    ReportFrames("Full map: the same while dragging", frames);
 }
-BENCHMARK(FullMapWhileDragging)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+MEASUREMENT(MapFrameWhileDragging);
 
-/// Only the drawing, at 540 by 960. 60 frames a second leave 16 ms for it.
-void DrawingTheFullMap(benchmark::State& a_state, bool a_bWidest) {
+/// Keeps what a frame hands to SDL, so that the same calls can be made again with none of our code before them.
+class Recorder : public Surface {
+public:
+    explicit Recorder(SdlSurface& a_surface) : m_surface(a_surface) {}
+
+    TextureRef Upload(const Pixels& a_pixels) override { return m_surface.Upload(a_pixels); }
+    void Begin(Color a_top, Color a_bottom) override {
+        m_calls = {[=, this] { m_surface.Begin(a_top, a_bottom); }};
+    }
+    void SetClip(Vec2Int a_corner, Vec2Int a_size) override {
+        m_calls.emplace_back([=, this] { m_surface.SetClip(a_corner, a_size); });
+    }
+    void Draw(const Texture* a_texture, std::span<const Vertex> a_vertices, std::span<const int> a_indices) override {
+        m_calls.emplace_back([=, this, vertices = std::vector(a_vertices.begin(), a_vertices.end()),
+                              indices = std::vector(a_indices.begin(), a_indices.end())] {
+            m_surface.Draw(a_texture, vertices, indices);
+        });
+    }
+    void Present() override {}
+
+    void Replay() const {
+        for (const auto& call : m_calls)
+            call();
+    }
+
+private:
+    SdlSurface& m_surface;
+    std::vector<std::function<void()>> m_calls;
+};
+
+/// Each frame is drawn as the game draws it, but into the recorder, and then SDL alone is timed on the same triangles.
+/// Our time is the sum of the two, so the copying counts against us.
+void MapDrawingAgainstBareSdl() {
+    constexpr int kWarmUpFrames = 10, kDrawnFrames = 120;
+
     GameDriver game;
-    StartFullMap(game);
-    if (a_bWidest)
-        game.ZoomOut();
+    PlantFullGame(game);
+    LaunchAndWarmUp(game);
+    const TimedSurface surface(game.display->size);
+    Recorder recorder(surface.Get());
 
-    const Offscreen offscreen(game.display->size);
-    auto& surface = static_cast<SdlSurface&>(offscreen.GetSurface());
-    const auto drawFrame = [&] {
-        game.Step();
-        return SecondsToDraw(surface.Handle(), [&] { DrawList::Get().Paint(surface); });
+    const auto measure = [&](const std::string& a_zoom) {
+        Samples ours, bare;
+        for (int frame = -kWarmUpFrames; frame < kDrawnFrames; ++frame) {
+            game.Step();
+            const double painting = Milliseconds([&] { DrawList::Get().Paint(recorder); });
+            const double drawing = surface.MillisecondsTo([&] { recorder.Replay(); });
+            if (frame >= 0) {
+                ours.Add(painting + drawing);
+                bare.Add(drawing);
+            }
+        }
+        Report("Full map: drawing at the " + a_zoom + " zoom", ours.Mean(), "ms");
+        Report("Full map: that against bare SDL on the same triangles", ours.Mean() / bare.Mean(), "x", AtMost(1.3));
     };
-    drawFrame();  // The first reads the sprites.
-    Measure(a_state, drawFrame);
+    measure("closest");
+    game.ZoomOut();
+    measure("widest");
 }
-BENCHMARK_CAPTURE(DrawingTheFullMap, closest, false)
-    ->UseManualTime()
-    ->Iterations(kDrawnFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawingTheFullMap, widest, true)
-    ->UseManualTime()
-    ->Iterations(kDrawnFrames)
-    ->Unit(benchmark::kMillisecond);
+MEASUREMENT(MapDrawingAgainstBareSdl);
+
+/// From the request to leave another map until the full one has been drawn. Its sprites are read anew every time.
+void MapLoad() {
+    constexpr int kLoads = 5;
+
+    GameDriver game;
+    PlantFullGame(game);
+    PlantFullMap(game, EGameMode::EUROPE);
+    game.Launch();
+    const TimedSurface surface(game.display->size);
+
+    Samples loads;
+    for (int load = 0; load < kLoads; ++load) {
+        game.SwitchTo(EGameMode::EUROPE);
+        surface.DrawFrame();
+        loads.Add(Milliseconds([&] {
+            const Ref<GameController> left = game.Controller();
+            GameInstance::I().SwitchGameMode(kLargestMap);
+            GameInstance::I().ReloadScene();
+            const auto drawnWithTheMap = [&] {
+                surface.DrawFrame();
+                return !left && game.Controller().IsSkyMapInitialized();
+            };
+            game.Step();
+            Require(game.AdvanceUntil(drawnWithTheMap), "The map does not load");
+        }));
+        game.AwaitMap();
+    }
+    Report("Full map: loading, up to its first picture, worst of 5", loads.Worst(), "ms", AtMost(300));
+}
+MEASUREMENT(MapLoad);
+
+void SaveAll() {
+    constexpr int kSaves = 200;
+
+    const TempFolder folder;
+    GameDriver game;
+    PlantFullGame(game);
+    const auto database = CopyToDatabase(game, folder / "preferences.db");
+    game.services.Provide<Preferences>(database);
+    LaunchAndWarmUp(game);
+
+    Samples saves;
+    for (int save = 0; save < kSaves; ++save) {
+        game.Advance(0.2);  // So that there is something new to store.
+        saves.Add(Milliseconds([&] {
+            GameInstance::Save();
+            database->Commit();
+        }));
+    }
+    Require(game.log.Errors().empty(), "Saving logged an error");
+    Report("Full map: saving everything to SQLite, mean", saves.Mean(), "ms", AtMost(5));
+    Report("Full map: saving everything to SQLite, 99th percentile", saves.Percentile(99), "ms", AtMost(5));
+}
+MEASUREMENT(SaveAll);
 
 }  // namespace

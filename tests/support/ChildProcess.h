@@ -18,6 +18,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    pid_t Id() const { return m_id; }
     void Signal(int a_signal) const;
     /// Its exit status, or 128 plus the signal that ended it; nothing when it is still running after a long wait.
     std::optional<int> Wait();
