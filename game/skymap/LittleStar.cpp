@@ -1,7 +1,6 @@
 #include "game/skymap/LittleStar.h"
 
 #include "platform/SceneObject.h"
-#include "platform/Tween.h"
 #include "toolkit/core/ExtensionMethods.h"
 
 namespace Nerin {
@@ -15,7 +14,7 @@ constexpr float kShrinkSeconds = 0.2f;
 void LittleStar::OnEnable() {
     m_tweenObject->SetLocalPosition(Vec3(0));
     m_tweenObject->SetLocalScale(0);
-    Sequence(*this)
+    m_tween = Sequence(*this)
         .Append(TweenScale(m_tweenObject, m_scaleTo, kGrowSeconds))
         .Join(TweenLocalMove(m_tweenObject, m_rise, kGrowSeconds))
         .Append(TweenScale(m_tweenObject, 0, kShrinkSeconds).SetEase(EEase::IN_QUAD))
@@ -23,7 +22,7 @@ void LittleStar::OnEnable() {
 }
 
 void LittleStar::OnDisable() {
-    KillTweens(*this);
+    m_tween.Kill();
 }
 
 void LittleStar::OnCompleteTween() {

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Tween.h"
 
 namespace Nerin {
 
@@ -18,6 +19,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    Tween m_tween;
 };
 
 }  // namespace Nerin

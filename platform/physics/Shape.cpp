@@ -21,6 +21,32 @@ namespace detail {
 
 namespace geometry = boost::geometry;
 
+namespace {
+
+using Edge = geometry::model::referring_segment<const Vec2>;
+
+Rect BoundsOf(const Edge& a_edge) {
+    return {glm::min(a_edge.first, a_edge.second), glm::max(a_edge.first, a_edge.second)};
+}
+
+/// The library's own test first indexes both rings, which takes far longer than trying a box's four edges on a coast.
+bool RingsOverlap(const Shape::Ring& a_ring, const Shape::Ring& a_other, const Rect& a_otherBounds) {
+    for (std::size_t i = 1; i < a_ring.size(); ++i) {
+        const Edge edge{a_ring[i - 1], a_ring[i]};
+        const Rect bounds = BoundsOf(edge);
+        if (!bounds.Overlaps(a_otherBounds))
+            continue;
+        for (std::size_t k = 1; k < a_other.size(); ++k) {
+            const Edge otherEdge{a_other[k - 1], a_other[k]};
+            if (bounds.Overlaps(BoundsOf(otherEdge)) && geometry::intersects(edge, otherEdge))
+                return true;
+        }
+    }
+    return geometry::intersects(a_ring.front(), a_other) || geometry::intersects(a_other.front(), a_ring);
+}
+
+}  // namespace
+
 Shape::Shape(Vec2 a_center, float a_radius)
     : m_bounds(Rect::Around(a_center, Vec2(2 * a_radius))), m_radius(a_radius) {}
 
@@ -49,7 +75,7 @@ bool Shape::Overlaps(const Shape& a_other) const {
 
     for (const Ring& ring : m_rings) {
         for (const Ring& otherRing : a_other.m_rings) {
-            if (geometry::intersects(ring, otherRing))
+            if (RingsOverlap(ring, otherRing, a_other.m_bounds))
                 return true;
         }
     }

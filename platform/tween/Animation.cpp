@@ -83,18 +83,22 @@ void Timeline::Append(const std::shared_ptr<Animation>& a_step) {
 void Timeline::Insert(double a_at, const std::shared_ptr<Animation>& a_step) {
     if (!a_step)
         return;
-    const double at = std::max(a_at, 0.0);
+    const double at = std::max(a_at, 0.0), end = at + a_step->TotalSeconds();
     const auto startsLater = [at](const Step& a_other) { return a_other.at > at; };
-    m_steps.insert(std::find_if(m_steps.begin(), m_steps.end(), startsLater), {at, a_step});
+    m_steps.insert(std::find_if(m_steps.begin(), m_steps.end(), startsLater), {at, end, a_step});
     a_step->bInSequence = true;
-    m_passSeconds = std::max(m_passSeconds, at + a_step->TotalSeconds());
+    m_passSeconds = std::max(m_passSeconds, end);
 }
 
 // Of two steps that set one value the later has the last word; going backwards, the earlier.
 void Timeline::Show(double a_seconds) {
     const bool bForwards = a_seconds >= std::exchange(m_shown, a_seconds);
     for (std::size_t i = 0; i < m_steps.size() && IsAlive(); ++i) {
-        const Step& step = m_steps[bForwards ? i : m_steps.size() - 1 - i];
+        Step& step = m_steps[bForwards ? i : m_steps.size() - 1 - i];
+        // Most steps are idle most of the time, and merely looking at their animations is what would cost.
+        if (bForwards && (step.bOver || a_seconds + kTimeTolerance < step.at))
+            continue;
+        step.bOver = a_seconds >= step.end;
         if (step.animation->IsAlive())
             step.animation->Seek(a_seconds - step.at);
     }

@@ -67,8 +67,9 @@ public:
 
 private:
     struct Step {
-        double at;
+        double at, end;
         std::shared_ptr<Animation> animation;
+        bool bOver = false;
     };
 
     void Show(double a_seconds) override;
