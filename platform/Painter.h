@@ -29,6 +29,8 @@ struct SpriteStyle {
     EFill fill = EFill::FROM_LEFT;
     /// The share that is shown. A radial fill is always drawn SIMPLE.
     float fillAmount = 1;
+    /// A faint haze looks the same unfiltered, and then costs half as much where the processor draws.
+    bool bFiltered = true;
 };
 
 /// Takes points of an object's own space to the screen.

@@ -18,6 +18,7 @@ public:
     float m_tileSize = 1;
     /// The share of its brightness by which it slowly waxes and wanes.
     float m_twinkle = 0;
+    bool m_bFiltered = true;
 
     void Paint(Painter& a_painter) override {
         constexpr float kZoomResponse = -0.14f;
@@ -33,7 +34,7 @@ public:
         a_painter.DrawSprite(ScreenTransform{Vec2(0), {1, 0}, {0, 1}}, {corner, view.screen}, *m_tile,
                              {.color = m_color.WithAlpha(m_color.a * (1 - dimming)),
                               .mode = EDrawMode::TILED,
-                              .detailScale = tile / m_tile->Size().x});
+                              .detailScale = tile / m_tile->Size().x, .bFiltered = m_bFiltered});
     }
 };
 
@@ -73,7 +74,7 @@ void AddSky(SceneObject& a_parent, Color a_top, Color a_bottom, Color a_nebula) 
     sky.m_top = a_top;
     sky.m_bottom = a_bottom;
 
-    AddLayer(object, "Sky[Nebula]", a_nebula.WithAlpha(0.3f), 1.3f, 0.95f);
+    AddLayer(object, "Sky[Nebula]", a_nebula.WithAlpha(0.3f), 1.3f, 0.95f).m_bFiltered = false;
     AddLayer(object, "Sky[FarStars1]", Color::White().WithAlpha(0.8f), 0.9f, 0.92f);
     AddLayer(object, "Sky[FarStars2]", Color::White(), 1.1f, 0.86f).m_twinkle = 0.35f;
 }

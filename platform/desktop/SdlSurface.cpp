@@ -1,5 +1,6 @@
 #include "platform/desktop/SdlSurface.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -56,15 +57,22 @@ Pixels SdlSurface::Read() const {
     return pixels;
 }
 
-TextureRef SdlSurface::Upload(const Pixels& a_pixels) {
+TextureRef SdlSurface::Upload(const Pixels& a_pixels, EFilter a_filter) {
     SDL_Texture* handle =
         SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, a_pixels.size.x, a_pixels.size.y);
     if (!handle)
         ThrowSdlError("A texture cannot be made");
-    SDL_UpdateTexture(handle, nullptr, a_pixels.values.data(), a_pixels.size.x * static_cast<int>(sizeof(Rgba)));
     SDL_SetTextureBlendMode(handle, PremultipliedBlend());
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(*this, handle);
+    SDL_SetTextureScaleMode(handle, a_filter == EFilter::NEAREST ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const auto texture = std::make_shared<SdlTexture>(*this, handle);
+    Overwrite(*texture, Vec2Int(0), a_pixels);
+    return texture;
+}
+
+void SdlSurface::Overwrite(const Texture& a_texture, Vec2Int a_corner, const Pixels& a_pixels) {
+    const SDL_Rect part{a_corner.x, a_corner.y, a_pixels.size.x, a_pixels.size.y};
+    SDL_UpdateTexture(static_cast<const SdlTexture&>(a_texture).Handle(), &part, a_pixels.values.data(),
+                      a_pixels.size.x * static_cast<int>(sizeof(Rgba)));
 }
 
 void SdlSurface::Begin(Color a_top, Color a_bottom) {
@@ -73,10 +81,7 @@ void SdlSurface::Begin(Color a_top, Color a_bottom) {
     const Rgba top = Rgba::From(a_top.WithAlpha(1)), bottom = Rgba::From(a_bottom.WithAlpha(1));
     const Vertex corners[] = {{{0, 0}, top}, {{size.x, 0}, top}, {size, bottom}, {{0, size.y}, bottom}};
     constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
-
-    SDL_SetRenderDrawBlendMode(Handle(), SDL_BLENDMODE_NONE);
     Draw(nullptr, corners, kIndices);
-    SDL_SetRenderDrawBlendMode(Handle(), PremultipliedBlend());
 }
 
 void SdlSurface::SetClip(Vec2Int a_corner, Vec2Int a_size) {
@@ -87,6 +92,11 @@ void SdlSurface::SetClip(Vec2Int a_corner, Vec2Int a_size) {
 void SdlSurface::Draw(const Texture* a_texture, std::span<const Vertex> a_vertices, std::span<const int> a_indices) {
     static_assert(sizeof(Rgba) == sizeof(SDL_Color));
     constexpr int kStride = sizeof(Vertex);
+    if (!a_texture) {
+        // Told that something is opaque, a driver that works in tiles never draws what lies behind it.
+        const bool bOpaque = std::ranges::all_of(a_vertices, [](const Vertex& a_at) { return a_at.color.a == 255; });
+        SDL_SetRenderDrawBlendMode(Handle(), bOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    }
     const Vertex& first = a_vertices.front();
     SDL_RenderGeometryRaw(Handle(), a_texture ? static_cast<const SdlTexture*>(a_texture)->Handle() : nullptr,
                           &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color), kStride,

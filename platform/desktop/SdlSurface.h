@@ -16,7 +16,8 @@ public:
     /// What has been drawn since Begin.
     Pixels Read() const;
 
-    TextureRef Upload(const Pixels& a_pixels) override;
+    TextureRef Upload(const Pixels& a_pixels, EFilter a_filter) override;
+    void Overwrite(const Texture& a_texture, Vec2Int a_corner, const Pixels& a_pixels) override;
     void Begin(Color a_top, Color a_bottom) override;
     void SetClip(Vec2Int a_corner, Vec2Int a_size) override;
     void Draw(const Texture* a_texture, std::span<const Vertex> a_vertices, std::span<const int> a_indices) override;

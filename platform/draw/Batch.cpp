@@ -1,10 +1,11 @@
 #include "platform/draw/Batch.h"
 
-void Batch::Use(const TextureRef& a_texture) {
-    if (a_texture != m_texture) {
+#include <cmath>
+
+void Batch::Use(const TextureRegion& a_region) {
+    if (a_region.texture != m_region.texture)
         Flush();
-        m_texture = a_texture;
-    }
+    m_region = a_region;
 }
 
 void Batch::Clip(const Rect& a_onScreen) {
@@ -38,6 +39,19 @@ void Batch::AddPatches(const ScreenTransform& a_transform, const Rect& a_rect, c
     }
 }
 
+void Batch::AddGradient(const ScreenTransform& a_transform, const Rect& a_rect, std::span<const GradientStop> a_stops,
+                        Rgba a_color) {
+    const auto yOf = [&](const GradientStop& a_stop) { return std::lerp(a_rect.min.y, a_rect.max.y, a_stop.height); };
+    for (std::size_t i = 1; i < a_stops.size(); ++i) {
+        const GradientStop &bottom = a_stops[i - 1], &top = a_stops[i];
+        if (bottom.color == Rgba() && top.color == Rgba())
+            continue;
+        Use({});
+        AddQuad(a_transform, {{a_rect.min.x, yOf(bottom)}, {a_rect.max.x, yOf(top)}}, {}, bottom.color * a_color,
+                top.color * a_color);
+    }
+}
+
 void Batch::AddMesh(std::span<const MeshPoint> a_points, std::span<const int> a_indices, Rgba a_color) {
     const int first = static_cast<int>(m_vertices.size());
     for (const MeshPoint& point : a_points)
@@ -48,7 +62,7 @@ void Batch::AddMesh(std::span<const MeshPoint> a_points, std::span<const int> a_
 
 void Batch::Flush() {
     if (!m_indices.empty())
-        m_surface.Draw(m_texture.get(), m_vertices, m_indices);
+        m_surface.Draw(m_region.texture.get(), m_vertices, m_indices);
     m_vertices.clear();
     m_indices.clear();
 }

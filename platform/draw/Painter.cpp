@@ -54,7 +54,7 @@ void Painter::DrawSprite(const ScreenTransform& a_transform, const Rect& a_rect,
     std::span<const Rect> patches;
     const auto useLevelFor = [&](Vec2 a_size) {
         const Vec2 onScreen = glm::abs(a_size) * a_transform.Scale();
-        m_batch->Use(a_sprite.m_levels->For(m_surface, onScreen));
+        m_batch->Use(a_sprite.m_levels->For(m_surface, onScreen, a_style.bFiltered ? EFilter::BILINEAR : EFilter::NEAREST));
         patches = a_sprite.m_levels->PatchesFor(onScreen);
     };
     const auto addQuad = [&](const Rect& a_quad, const Rect& a_uv) {
@@ -75,11 +75,22 @@ void Painter::DrawSprite(const ScreenTransform& a_transform, const Rect& a_rect,
     } else if (a_rect.Size().x > 0 && a_rect.Size().y > 0) {
         const SpriteGrid grid(a_sprite, a_rect, a_style);
         useLevelFor(grid.spriteSize);
+        // Most of a panel is its middle, and where the processor draws, plain colour costs a fraction of a texture.
+        const bool bWholeSliced = a_style.mode == EDrawMode::SLICED && !bPartial;
+        const auto gradient =
+            bWholeSliced ? a_sprite.m_levels->PlainMiddle(a_sprite.Info().border) : std::span<const GradientStop>();
+        std::optional<Rect> plainMiddle;
         for (const SpriteGrid::Span& row : grid.rows) {
-            for (const SpriteGrid::Span& column : grid.columns)
-                addQuad({{column.from, row.from}, {column.to, row.to}},
-                        {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}});
+            for (const SpriteGrid::Span& column : grid.columns) {
+                const Rect cell{{column.from, row.from}, {column.to, row.to}};
+                if (row.bMiddle && column.bMiddle && !gradient.empty())
+                    plainMiddle = cell;
+                else
+                    addQuad(cell, {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}});
+            }
         }
+        if (plainMiddle)
+            m_batch->AddGradient(a_transform, *plainMiddle, gradient, color);
     }
 }
 
@@ -91,7 +102,7 @@ void Painter::FillGradient(const SceneObject& a_object, const Rect& a_rect, Colo
     const ScreenTransform transform = TransformOf(a_object);
     if (!IsVisible(transform.Around(a_rect), a_bottom.a > a_top.a ? a_bottom : a_top))
         return;
-    m_batch->Use(nullptr);
+    m_batch->Use({});
     m_batch->AddQuad(transform, a_rect, kWholeTexture, Rgba::From(Faded(a_bottom)), Rgba::From(Faded(a_top)));
 }
 

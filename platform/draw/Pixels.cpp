@@ -51,6 +51,17 @@ Rgba Rgba::From(Color a_color) {
     return {channel(a_color.r), channel(a_color.g), channel(a_color.b), ToByte(alpha)};
 }
 
+Rgba operator*(Rgba a_left, Rgba a_right) {
+    const auto product = [](int a_x, int a_y) { return static_cast<std::uint8_t>((a_x * a_y + 127) / 255); };
+    return {product(a_left.r, a_right.r), product(a_left.g, a_right.g), product(a_left.b, a_right.b),
+            product(a_left.a, a_right.a)};
+}
+
+int Difference(Rgba a_left, Rgba a_right) {
+    return std::max({std::abs(a_left.r - a_right.r), std::abs(a_left.g - a_right.g), std::abs(a_left.b - a_right.b),
+                     std::abs(a_left.a - a_right.a)});
+}
+
 Pixels Reduced(const Pixels& a_source, Vec2Int a_size) {
     return ReduceRowsIntoColumns(ReduceRowsIntoColumns(a_source, a_size.x), a_size.y);
 }

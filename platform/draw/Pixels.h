@@ -14,6 +14,11 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
+/// Tints one with the other.
+Rgba operator*(Rgba a_left, Rgba a_right);
+/// Of the channel in which they differ most.
+int Difference(Rgba a_left, Rgba a_right);
+
 /// A picture in memory, top row first.
 struct Pixels {
     Vec2Int size{0};

@@ -17,7 +17,7 @@ Spans Slices(float a_from, float a_to, float a_spriteLength, float a_lowBorder, 
     const float low = a_from + a_lowBorder * a_spriteLength;
     const float high = std::max(low, a_to - a_highBorder * a_spriteLength);
     return {
-        {a_from, low, 0, a_lowBorder}, {low, high, a_lowBorder, 1 - a_highBorder}, {high, a_to, 1 - a_highBorder, 1}};
+        {a_from, low, 0, a_lowBorder}, {low, high, a_lowBorder, 1 - a_highBorder, /*bMiddle=*/true}, {high, a_to, 1 - a_highBorder, 1}};
 }
 
 Spans Tiles(float a_from, float a_to, float a_tileLength) {
@@ -35,7 +35,7 @@ void Crop(Spans& io_spans, float a_from, float a_to) {
             return std::lerp(span.uvFrom, span.uvTo, (a_at - span.from) / (span.to - span.from));
         };
         const float from = std::max(span.from, a_from), to = std::min(span.to, a_to);
-        span = {from, to, uvAt(from), uvAt(to)};
+        span = {from, to, uvAt(from), uvAt(to), span.bMiddle};
     }
 }
 

@@ -8,6 +8,8 @@
 struct SpriteGrid {
     struct Span {
         float from, to, uvFrom, uvTo;
+        /// The slice between the two borders.
+        bool bMiddle = false;
     };
 
     /// The rectangle is not empty.

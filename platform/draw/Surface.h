@@ -22,7 +22,9 @@ struct Vertex {
     Vec2 uv;
 };
 
-/// All that a port's graphics must do: triangles, filtered bilinearly and blended with premultiplied alpha.
+enum class EFilter { BILINEAR, NEAREST };
+
+/// All that a port's graphics must do: textured triangles, blended with premultiplied alpha.
 class Surface : public Tracked {
 public:
     /// No texture is larger than this, either way.
@@ -30,7 +32,9 @@ public:
 
     virtual ~Surface() = default;
 
-    virtual TextureRef Upload(const Pixels& a_pixels) = 0;
+    virtual TextureRef Upload(const Pixels& a_pixels, EFilter a_filter) = 0;
+    /// Replaces a part of a texture, that far from its top left. What was drawn before keeps the old pixels.
+    virtual void Overwrite(const Texture& a_texture, Vec2Int a_corner, const Pixels& a_pixels) = 0;
 
     /// Starts a frame with an upright gradient, and no clip.
     virtual void Begin(Color a_top, Color a_bottom) = 0;

@@ -47,7 +47,7 @@ void TextPicture::Draw(Surface& a_surface, Batch& a_batch, const ScreenTransform
         if (!a_layer)
             return;
         const Rgba tint = Rgba::From(a_tint);
-        a_batch.Use(a_layer);
+        a_batch.Use({a_layer});
         a_batch.AddQuad(Placed(a_transform), {m_rect.min + a_offset, m_rect.max + a_offset}, {{0, 0}, {1, 1}}, tint,
                         tint);
     };
@@ -82,11 +82,11 @@ void TextPicture::Rasterize(Surface& a_surface, float a_scale) {
     const TextStyle& style = m_text.Style();
     const Pixels glyphs = grownBy(0);
     const Pixels outline = style.outlineWidth > 0 ? grownBy(style.outlineWidth) : Pixels();
-    m_glyphs = a_surface.Upload(glyphs);
+    m_glyphs = a_surface.Upload(glyphs, EFilter::BILINEAR);
     if (style.outlineWidth > 0)
-        m_outline = a_surface.Upload(outline);
+        m_outline = a_surface.Upload(outline, EFilter::BILINEAR);
     if (style.shadowColor.a > 0)
-        m_shadow = a_surface.Upload(Blurred(m_outline ? outline : glyphs, style.shadowBlur * a_scale));
+        m_shadow = a_surface.Upload(Blurred(m_outline ? outline : glyphs, style.shadowBlur * a_scale), EFilter::BILINEAR);
 }
 
 ScreenTransform TextPicture::Placed(const ScreenTransform& a_transform) const {

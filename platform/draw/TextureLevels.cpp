@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/Log.h"
+#include "platform/Sprite.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ std::vector<Rect> SparsePatches(const Pixels& a_pixels) {
 
 }  // namespace
 
-const TextureRef& TextureLevels::For(Surface& a_surface, Vec2 a_sizeOnScreen) {
+const TextureRegion& TextureLevels::For(Surface& a_surface, Vec2 a_sizeOnScreen, EFilter a_filter) {
     if (m_pixels.values.empty())
         Read();
     if (m_surface != &a_surface) {
@@ -72,17 +73,26 @@ const TextureRef& TextureLevels::For(Surface& a_surface, Vec2 a_sizeOnScreen) {
     const Vec2Int size{HalvedToSuit(m_pixels.size.x, a_sizeOnScreen.x),
                        HalvedToSuit(m_pixels.size.y, a_sizeOnScreen.y)};
     for (const Level& level : m_levels) {
-        if (level.size == size)
-            return level.texture;
+        if (level.size == size && level.filter == a_filter)
+            return *level.region;
     }
-    m_levels.push_back({size, a_surface.Upload(size == m_pixels.size ? m_pixels : Reduced(m_pixels, size))});
-    return m_levels.back().texture;
+    const auto place = [&](const Pixels& a_pixels) { return Atlas::Of(a_surface).Place(a_pixels, a_filter); };
+    m_levels.push_back({size, a_filter, size == m_pixels.size ? place(m_pixels) : place(Reduced(m_pixels, size))});
+    return *m_levels.back().region;
 }
 
 std::span<const Rect> TextureLevels::PatchesFor(Vec2 a_sizeOnScreen) const {
     const Vec2 texelsAtMost = a_sizeOnScreen * kMostTexelsPerPixel * float{kPatchMargin};
     const bool bMarginHolds = m_pixels.size.x <= texelsAtMost.x && m_pixels.size.y <= texelsAtMost.y;
     return bMarginHolds ? m_patches : std::span<const Rect>();
+}
+
+std::span<const GradientStop> TextureLevels::PlainMiddle(const SpriteBorder& a_border) {
+    if (!m_plainMiddle) {
+        m_plainMiddle = AsUprightGradient(m_pixels, Vec2Int(a_border.left, a_border.top),
+                                          m_pixels.size - Vec2Int(a_border.right, a_border.bottom));
+    }
+    return *m_plainMiddle;
 }
 
 void TextureLevels::Read() {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
-#include "platform/draw/Surface.h"
+#include "platform/draw/Atlas.h"
+#include "platform/draw/UprightGradient.h"
+
+struct SpriteBorder;
 
 /// A sprite's pixels at full size and halved any number of times, each made when it is first needed. The two axes are
 /// halved apart, so a long thin link is smooth across and still sharp along.
@@ -14,15 +18,18 @@ public:
 
     /// The level that suits a drawing in which the whole picture would be that many pixels across.
     /// Pixels that cannot be read are logged once, and drawn as nothing.
-    const TextureRef& For(Surface& a_surface, Vec2 a_sizeOnScreen);
+    const TextureRegion& For(Surface& a_surface, Vec2 a_sizeOnScreen, EFilter a_filter = EFilter::BILINEAR);
     /// For a large picture that is mostly clear, such as a field of stars: the parts worth drawing at that size, in
     /// texture coordinates. Empty when it is to be drawn whole. Call For first.
     std::span<const Rect> PatchesFor(Vec2 a_sizeOnScreen) const;
+    /// What lies within the border, if that can be drawn with no texture; else nothing. Call For first.
+    std::span<const GradientStop> PlainMiddle(const SpriteBorder& a_border);
 
 private:
     struct Level {
         Vec2Int size;
-        TextureRef texture;
+        EFilter filter;
+        std::shared_ptr<const TextureRegion> region;
     };
 
     void Read();
@@ -30,6 +37,7 @@ private:
     std::function<Pixels()> m_readPixels;
     Pixels m_pixels;
     std::vector<Rect> m_patches;
+    std::optional<std::vector<GradientStop>> m_plainMiddle;
     Ref<Surface> m_surface;
     std::vector<Level> m_levels;
 };

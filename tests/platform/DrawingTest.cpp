@@ -45,10 +45,11 @@ public:
 
 class CountingSurface : public Surface {
 public:
-    TextureRef Upload(const Pixels&) override {
+    TextureRef Upload(const Pixels&, EFilter) override {
         ++uploads;
         return std::make_shared<Texture>();
     }
+    void Overwrite(const Texture&, Vec2Int, const Pixels&) override { ++overwrites; }
     void Begin(Color, Color) override {}
     void SetClip(Vec2Int, Vec2Int) override {}
     void Draw(const Texture*, std::span<const Vertex> a_vertices, std::span<const int>) override {
@@ -57,7 +58,7 @@ public:
     }
     void Present() override {}
 
-    int uploads = 0, draws = 0;
+    int uploads = 0, overwrites = 0, draws = 0;
     std::size_t vertices = 0;
 };
 
@@ -203,6 +204,49 @@ TEST_F(Drawing, SlicesTilesAndFills) {
     }
 }
 
+TEST_F(Drawing, APanelsMiddleLooksTheSameWhetherOrNotItNeedsItsTexture) {
+    const auto grey = [](int a_level) { return Rgba::From(Color::White().WithAlpha(a_level / 255.f)); };
+    const std::pair<const char*, std::function<Rgba(int, int)>> middles[] = {
+        {"opaque", [](int, int) { return kBlue; }},
+        {"clear", [](int, int) { return Rgba(); }},
+        {"a bent gradient", [&](int, int a_y) { return grey(a_y < 30 ? 250 - 2 * a_y : 220 - a_y); }},
+        {"stripes", [&](int, int a_y) { return grey(a_y % 4 < 2 ? 200 : 20); }},
+        {"a gradient sideways", [&](int a_x, int) { return grey(2 * a_x); }},
+    };
+
+    Show(Plain(kGreen), {40, 40});
+    SpriteRenderer& panel = Show(nullptr, {0, 0});
+    panel.m_color = {1, 0.5f, 1, 1};
+    for (const auto& [name, pixelAt] : middles) {
+        panel.m_sprite = Picture({90, 90}, pixelAt, {10, 20, 5, 15});
+        panel.m_drawMode = EDrawMode::SIMPLE;
+        const Pixels textured = Look().pixels;
+        panel.m_drawMode = EDrawMode::SLICED;
+        const auto isAlike = [](Rgba a_left, Rgba a_right) { return Difference(a_left, a_right) <= 3; };
+        EXPECT_TRUE(std::ranges::equal(Look().pixels.values, textured.values, isAlike)) << name;
+    }
+}
+
+TEST_F(Drawing, SmallSpritesShareATextureWithoutBleedingAndLeaveTheirRoomToOthers) {
+    const auto plain = [](Rgba a_color) { return Picture({10, 10}, [a_color](int, int) { return a_color; }); };
+    SpriteRenderer &left = Show(plain(kRed), {0, 0}), &right = Show(plain(kGreen), {100, 0});
+    left.m_size = right.m_size = Vec2(100);
+    Look();
+    left.m_sprite = plain(kBlue);
+    const Screenshot shot = Look();
+    EXPECT_THAT(shot.At({99, 99}), Looks(kBlue));
+    EXPECT_THAT(shot.At({100, 0}), Looks(kGreen));
+
+    CountingSurface surface;
+    constexpr int kMoreThanATextureHolds = 200;
+    for (int frame = 0; frame < kMoreThanATextureHolds; ++frame) {
+        left.m_sprite = Picture({100, 100}, [](int, int) { return kRed; });
+        DrawList::Get().Paint(surface);
+    }
+    EXPECT_EQ(surface.uploads, 1);
+    EXPECT_EQ(surface.draws, kMoreThanATextureHolds);
+}
+
 TEST_F(Drawing, AShrunkenSpriteIsAveragedAndNotSampled) {
     Show(Picture({256, 256}, [](int a_x, int) { return a_x % 4 == 0 ? kWhite : kBlack; }), {0, 0}).m_size = Vec2(23);
     const Screenshot shot = Look();
@@ -329,7 +373,7 @@ TEST_F(Drawing, SpritesAreBatchedAndThoseOffTheScreenAreNotEvenRead) {
 
     CountingSurface surface;
     DrawList::Get().Paint(surface);
-    EXPECT_EQ(surface.uploads, 1);
+    EXPECT_EQ(surface.overwrites, 1);
     EXPECT_EQ(surface.draws, 1);
     EXPECT_EQ(surface.vertices, 200u);
 }
