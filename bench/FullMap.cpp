@@ -21,7 +21,9 @@ Link ShortestLink(const MapLayout& a_map, int a_first, int a_second) {
         const StarDataConfig& star = country.starDataConfigs[a_star.starID];
         return country.position + Vec2(star.positionX, star.positionY);
     };
-    const auto length = [&](const Link& a_link) { return glm::distance(position(a_link.first), position(a_link.second)); };
+    const auto length = [&](const Link& a_link) {
+        return glm::distance(position(a_link.first), position(a_link.second));
+    };
 
     std::vector<Link> links;
     for (int from = 0; from < std::ssize(a_map.allSectors[a_first].starDataConfigs); ++from) {
@@ -37,7 +39,8 @@ void PlantFullMap(GameDriver& a_game, EGameMode a_mode) {
     const auto map = a_game.ContentFiles().Load<MapLayout>(fmt::format("maps/{}.json", EnumName(a_mode)));
     std::vector<int> countries(map.allSectors.size());
     std::iota(countries.begin(), countries.end(), 0);
-    std::ranges::stable_sort(countries, {}, [&](int a_country) { return -glm::length(map.allSectors[a_country].position); });
+    std::ranges::stable_sort(countries, {},
+                             [&](int a_country) { return -glm::length(map.allSectors[a_country].position); });
     a_game.PlantLinkedMap(a_mode, countries, /*a_soft=*/1, StarData::kMaxLevel);
 
     const std::string key = SaveControl::MapKey(a_mode);
@@ -71,6 +74,7 @@ std::shared_ptr<Preferences> CopyToDatabase(const GameDriver& a_game, const std:
 
 void LaunchAndWarmUp(GameDriver& a_game) {
     a_game.Launch();
+    a_game.PanTo(kMiddleOfMap);
     a_game.Advance(10);
     a_game.ClosePopups();
     Require(a_game.Soft() > 1, "The carts earn nothing");

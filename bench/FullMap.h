@@ -4,14 +4,16 @@
 #include <memory>
 
 #include "game/flow/GameMode.h"
+#include "platform/Math.h"
 
 class GameDriver;
 class Preferences;
 
 inline constexpr auto kLargestMap = Nerin::EGameMode::ASIA;
+inline constexpr Vec2 kMiddleOfMap{0};
 
 /// Plants a save of that map with every country owned and every star at the top level. Each star is linked to the next
-/// of its country, and each country to all its neighbours. The game opens in the middle of the map.
+/// of its country, and each country to all its neighbours. The country opened last is the one in the middle.
 void PlantFullMap(GameDriver& a_game, Nerin::EGameMode a_mode);
 
 /// Plants that save of the largest map, and the profile of a player who is on it.
@@ -20,7 +22,7 @@ void PlantFullGame(GameDriver& a_game);
 /// Stores what PlantFullGame planted in a real database.
 std::shared_ptr<Preferences> CopyToDatabase(const GameDriver& a_game, const std::filesystem::path& a_file);
 
-/// Launches what was planted, and plays until all carts are under way.
+/// Launches what was planted, pans to the middle of the map, and plays until all carts are under way.
 void LaunchAndWarmUp(GameDriver& a_game);
 
 /// Fails the measurement when the game is not in the state that it is meant for.

@@ -62,7 +62,12 @@ class Recorder : public Surface {
 public:
     explicit Recorder(SdlSurface& a_surface) : m_surface(a_surface) {}
 
-    TextureRef Upload(const Pixels& a_pixels) override { return m_surface.Upload(a_pixels); }
+    TextureRef Upload(const Pixels& a_pixels, EFilter a_filter) override {
+        return m_surface.Upload(a_pixels, a_filter);
+    }
+    void Overwrite(const Texture& a_texture, Vec2Int a_corner, const Pixels& a_pixels) override {
+        m_surface.Overwrite(a_texture, a_corner, a_pixels);
+    }
     void Begin(Color a_top, Color a_bottom) override {
         m_calls = {[=, this] { m_surface.Begin(a_top, a_bottom); }};
     }

@@ -8,6 +8,7 @@
 
 #include "bench/FullMap.h"
 #include "bench/Report.h"
+#include "bench/ScreenGrab.h"
 #include "bench/Timing.h"
 #include "platform/Files.h"
 #include "tests/support/VirtualDesktop.h"
@@ -15,7 +16,6 @@
 
 using namespace std::chrono_literals;
 
-#define SHOT(n) if (getenv("SHOTS")) desktop.Launch({"import", "-window", kTitle, std::string(getenv("SHOTS")) + n ".png"})->Wait()
 namespace {
 
 constexpr const char* kTitle = "Tamberquill";
@@ -74,11 +74,44 @@ public:
         m_rehearsal.Launch();
     }
 
-    /// Puts the mouse where the game has that object.
-    void PointAt(std::string_view a_path) {
-        const Vec2Int point = m_rehearsal.ScreenPoint(m_rehearsal.Find(a_path));
-        OnWindow(kTitle, {"mousemove", "--window", "%1", std::to_string(point.x),
-                          std::to_string(m_rehearsal.display->size.y - point.y)});
+    void ZoomOut() {
+        TurnWheel(kWheelDown);
+        m_rehearsal.ZoomOut();
+    }
+
+    void ZoomIn() {
+        TurnWheel(kWheelUp);
+        m_rehearsal.ZoomIn();
+    }
+
+    void PanToMiddle() {
+        const Vec2 from = m_rehearsal.FreePoint();
+        const View view = View::Current();
+        const Vec2 way = view.screen / 2.f - view.WorldToScreen(Vec3(kMiddleOfMap, 0));
+        PointAt(from);
+        Xdotool({"mousedown", kLeftButton, "sleep", "0.1"});
+        PointAt(from + way / 2.f);
+        PointAt(from + way);
+        Xdotool({"sleep", "0.1", "mouseup", kLeftButton});
+        m_rehearsal.PanTo(kMiddleOfMap);
+    }
+
+    void Click(std::string_view a_path) {
+        PointAt(m_rehearsal.ScreenPoint(m_rehearsal.Find(a_path)));
+        Xdotool({"click", kLeftButton});
+        m_rehearsal.Tap(a_path);
+        m_rehearsal.Advance(1);
+    }
+
+    /// Makes sure that the window took the input as it was meant. The carts and the banner differ, which is little.
+    void RequireRehearsedPicture() {
+        constexpr Vec2Int kCoarse{9, 16};
+        constexpr double kMostMeanDifference = 20;
+        const Pixels shown = Reduced(GrabMiddleOfScreen(Name(), m_rehearsal.display->size), kCoarse);
+        const Pixels rehearsed = Reduced(m_rehearsal.display->Capture().pixels, kCoarse);
+        const double difference = std::transform_reduce(shown.values.begin(), shown.values.end(),
+                                                        rehearsed.values.begin(), 0.0, std::plus(), Difference);
+        Require(difference / shown.values.size() < kMostMeanDifference, "The window shows something else");
     }
 
     void AwaitMap() const {
@@ -87,21 +120,37 @@ public:
                    std::string::npos;
         };
         Require(Eventually(hasMap), "The program does not reach the map");
+        std::this_thread::sleep_for(3s);  // The opening zoom.
     }
 
 private:
+    static constexpr const char *kLeftButton = "1", *kWheelUp = "4", *kWheelDown = "5";
+
+    void PointAt(Vec2Int a_point) {
+        OnWindow(kTitle, {"mousemove", "--window", "%1", "--", std::to_string(a_point.x),
+                          std::to_string(m_rehearsal.display->size.y - a_point.y)});
+    }
+
+    /// Much further than the camera goes.
+    void TurnWheel(const char* a_button) {
+        PointAt(m_rehearsal.FreePoint());
+        Xdotool({"click", "--repeat", "30", "--delay", "30", a_button, "sleep", "0.7"});
+    }
+
+    /// The same game with no window, which knows where things are on the screen.
     GameDriver m_rehearsal;
 };
 
-void ReportFrameRate(const WatchedProgram& a_game, const std::string& a_state) {
+void ReportFrameRate(PlayersDesktop& a_desktop, const WatchedProgram& a_game, const std::string& a_state) {
     constexpr Limit kSixty{59.5, 60.1};
 
-    std::this_thread::sleep_for(3s);  // Until the camera and the popups have come to rest.
+    std::this_thread::sleep_for(1s);  // Until the popup has come to rest.
     const double start = Now(), cpuAtStart = a_game.CpuSeconds();
     std::this_thread::sleep_for(5s);
     const double cpu = a_game.CpuSeconds() - cpuAtStart;
     const std::vector<double> frames = a_game.FramesSince(start);
     Require(frames.size() > 1, "The program shows no frames");
+    a_desktop.RequireRehearsedPicture();
 
     Report("Window: " + a_state, (frames.size() - 1) / (frames.back() - frames.front()), "fps", kSixty);
     Report("Window: processor time of such a frame, all threads", 1000 * cpu / frames.size(), "ms");
@@ -120,18 +169,15 @@ void WindowInPlay() {
     const WatchedProgram game(desktop, TAMBERQUILL_PROGRAM);
     desktop.OnWindow(kTitle, {"windowfocus", "--sync", "%1"});
     desktop.AwaitMap();
-    ReportFrameRate(game, "the full map at the closest zoom");
-    SHOT("closest");
+    desktop.ZoomOut();
+    desktop.PanToMiddle();
 
-    desktop.PointAt("HUD");
-    desktop.Xdotool({"click", "--repeat", "30", "--delay", "40", /*wheel down*/ "5"});
-    ReportFrameRate(game, "the full map at the widest zoom");
-    SHOT("widest");
-
-    desktop.PointAt("GalleryButton");
-    desktop.Xdotool({"click", "1"});
-    ReportFrameRate(game, "the gallery over that");
-    SHOT("popup");
+    desktop.ZoomIn();
+    ReportFrameRate(desktop, game, "the full map at the closest zoom");
+    desktop.ZoomOut();
+    ReportFrameRate(desktop, game, "the full map at the widest zoom");
+    desktop.Click("GalleryButton");
+    ReportFrameRate(desktop, game, "the gallery over that");
 
     desktop.Xdotool({"search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"});
     ReportIdleLoad(game);

@@ -34,7 +34,8 @@ public:
         a_painter.DrawSprite(ScreenTransform{Vec2(0), {1, 0}, {0, 1}}, {corner, view.screen}, *m_tile,
                              {.color = m_color.WithAlpha(m_color.a * (1 - dimming)),
                               .mode = EDrawMode::TILED,
-                              .detailScale = tile / m_tile->Size().x, .bFiltered = m_bFiltered});
+                              .detailScale = tile / m_tile->Size().x,
+                              .bFiltered = m_bFiltered});
     }
 };
 

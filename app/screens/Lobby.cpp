@@ -83,7 +83,8 @@ void AddUpperPart(GameUI& a_hud, LobbyUI& a_lobby, SceneObject& a_area) {
     a_lobby.m_upperCanvasGroup = part.Add<CanvasGroup>();
 
     // Calms whatever part of the map lies behind the bar. It begins well above the safe area, to reach the edge.
-    Image& shade = Group(part, "Shade").Add<Image>(Assets::GetSprite("UI[FadeDown]"), Theme::kNight).Sliced().IgnorePointer();
+    Image& shade =
+        Group(part, "Shade").Add<Image>(Assets::GetSprite("UI[FadeDown]"), Theme::kNight).Sliced().IgnorePointer();
     shade.Rect().StretchAcross(Anchor::kTop, 600, 200, -200);
 
     // The lobby fixes where the bar's pivot goes, so the pivot is what sets the bar just under the banner.

@@ -15,10 +15,10 @@ void LittleStar::OnEnable() {
     m_tweenObject->SetLocalPosition(Vec3(0));
     m_tweenObject->SetLocalScale(0);
     m_tween = Sequence(*this)
-        .Append(TweenScale(m_tweenObject, m_scaleTo, kGrowSeconds))
-        .Join(TweenLocalMove(m_tweenObject, m_rise, kGrowSeconds))
-        .Append(TweenScale(m_tweenObject, 0, kShrinkSeconds).SetEase(EEase::IN_QUAD))
-        .OnComplete(Bind(this, &LittleStar::OnCompleteTween));
+                  .Append(TweenScale(m_tweenObject, m_scaleTo, kGrowSeconds))
+                  .Join(TweenLocalMove(m_tweenObject, m_rise, kGrowSeconds))
+                  .Append(TweenScale(m_tweenObject, 0, kShrinkSeconds).SetEase(EEase::IN_QUAD))
+                  .OnComplete(Bind(this, &LittleStar::OnCompleteTween));
 }
 
 void LittleStar::OnDisable() {

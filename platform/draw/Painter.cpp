@@ -54,7 +54,8 @@ void Painter::DrawSprite(const ScreenTransform& a_transform, const Rect& a_rect,
     std::span<const Rect> patches;
     const auto useLevelFor = [&](Vec2 a_size) {
         const Vec2 onScreen = glm::abs(a_size) * a_transform.Scale();
-        m_batch->Use(a_sprite.m_levels->For(m_surface, onScreen, a_style.bFiltered ? EFilter::BILINEAR : EFilter::NEAREST));
+        m_batch->Use(
+            a_sprite.m_levels->For(m_surface, onScreen, a_style.bFiltered ? EFilter::BILINEAR : EFilter::NEAREST));
         patches = a_sprite.m_levels->PatchesFor(onScreen);
     };
     const auto addQuad = [&](const Rect& a_quad, const Rect& a_uv) {

@@ -16,8 +16,9 @@ constexpr float kMostTiles = 512;
 Spans Slices(float a_from, float a_to, float a_spriteLength, float a_lowBorder, float a_highBorder) {
     const float low = a_from + a_lowBorder * a_spriteLength;
     const float high = std::max(low, a_to - a_highBorder * a_spriteLength);
-    return {
-        {a_from, low, 0, a_lowBorder}, {low, high, a_lowBorder, 1 - a_highBorder, /*bMiddle=*/true}, {high, a_to, 1 - a_highBorder, 1}};
+    return {{a_from, low, 0, a_lowBorder},
+            {low, high, a_lowBorder, 1 - a_highBorder, /*bMiddle=*/true},
+            {high, a_to, 1 - a_highBorder, 1}};
 }
 
 Spans Tiles(float a_from, float a_to, float a_tileLength) {

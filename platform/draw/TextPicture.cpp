@@ -86,7 +86,8 @@ void TextPicture::Rasterize(Surface& a_surface, float a_scale) {
     if (style.outlineWidth > 0)
         m_outline = a_surface.Upload(outline, EFilter::BILINEAR);
     if (style.shadowColor.a > 0)
-        m_shadow = a_surface.Upload(Blurred(m_outline ? outline : glyphs, style.shadowBlur * a_scale), EFilter::BILINEAR);
+        m_shadow =
+            a_surface.Upload(Blurred(m_outline ? outline : glyphs, style.shadowBlur * a_scale), EFilter::BILINEAR);
 }
 
 ScreenTransform TextPicture::Placed(const ScreenTransform& a_transform) const {

@@ -18,6 +18,9 @@ public:
     /// The same on the visible window of that title, which the arguments call %1.
     void OnWindow(const std::string& a_title, std::vector<std::string> a_arguments);
 
+    /// As DISPLAY has it.
+    const std::string& Name() const { return m_display; }
+
     /// Holds the folders data and state, which stand for the player's.
     const TempFolder home;
 

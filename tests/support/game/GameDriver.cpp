@@ -249,7 +249,6 @@ void GameDriver::PanTo(Vec2 a_worldPoint) {
     Release();
 }
 
-/// A point of the screen at which a press reaches the map itself.
 Vec2 GameDriver::FreePoint() const {
     constexpr int kTries = 40;
     const View view = View::Current();

@@ -100,6 +100,8 @@ public:
     Nerin::Star& Star(StarId a_star) const;
     /// On the screen.
     Vec2 PointOf(StarId a_star) const;
+    /// A point of the screen at which a press reaches the map itself.
+    Vec2 FreePoint() const;
     BigInt Soft() const;
     int Keys() const;
     /// Each once, sorted.
@@ -122,6 +124,5 @@ private:
     void HurryUntil(const std::function<bool()>& a_condition, std::string_view a_what);
     void Reach(Vec2 a_first, Vec2 a_second);
     void TapOnMap(const SceneObject& a_object);
-    Vec2 FreePoint() const;
     void TurnWheelUntil(float a_direction, float a_size);
 };
