@@ -1,5 +1,7 @@
 #include "game/flow/SaveControl.h"
 
+#include <algorithm>
+
 #include "game/flow/Configs.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameInstance.h"
@@ -10,6 +12,23 @@
 namespace Nerin::SaveControl {
 
 using Orlix::Persistence;
+
+namespace {
+
+/// More than anyone can buy. A boost's price is a factorial, which for a damaged level would never be worked out.
+constexpr int kMostBoostLevels = 5000;
+
+void Repair(Orlix::Item& a_item, const Orlix::Item& a_initial) {
+    using namespace Constants::Inventory;
+    a_item.type = a_initial.type;
+    a_item.id = a_initial.id;
+    // The starting money only ever grows, and with less of it the first link might be out of reach.
+    a_item.amount = std::max(a_item.amount, a_item.id == UID_SOFT ? a_initial.amount : 0);
+    if (a_item.type == TYPE_BOOST)
+        a_item.amount = std::min(a_item.amount, kMostBoostLevels);
+}
+
+}  // namespace
 
 std::string MapKey(EGameMode a_mode) {
     return fmt::format("{}{}", Constants::SaveKeys::SkyMap, EnumName(a_mode));
@@ -43,6 +62,8 @@ Orlix::ItemStore LoadInv() {
     for (const Orlix::Item& item : Configs::I().InitialSkyInventory()) {
         if (!stored.Get(item.type, item.id))
             inventory.Add(item);
+        else
+            Repair(*inventory.Get(item.type, item.id), item);
     }
     return inventory;
 }

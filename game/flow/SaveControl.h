@@ -21,7 +21,7 @@ SkySave Load();
 /// Stamps the record with the mode, the time and the wallet, and stores it.
 void SaveMap(SkySave& a_save, const User* a_user = nullptr);
 
-/// Always holds every item of the initial inventory, whatever was stored.
+/// Always holds every item of the initial inventory, in an amount that can be played with, whatever was stored.
 Orlix::ItemStore LoadInv();
 void SaveInv(const Orlix::ItemStore& a_inventory);
 

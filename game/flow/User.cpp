@@ -19,9 +19,9 @@ void User::BeginPlay() {
     bestEventData = Persistence::GetEncrypted<std::optional<BestEventData>>(SaveKeys::BEST_EVENT_TIME);
 
     if (GameInstance::JustLaunched() && IsEventMode(uData.continentCode)) {
-        if (const EGameMode continent = NerinExtra::GetNonEventMode(uData.continentByOpenIdx);
-            continent != EGameMode::NONE)
-            uData.continentCode = continent;
+        // With no continent to go back to, the event could never be left.
+        const EGameMode continent = NerinExtra::GetNonEventMode(uData.continentByOpenIdx);
+        uData.continentCode = continent == EGameMode::NONE ? UserData::kFirstContinent : continent;
     }
 }
 

@@ -9,7 +9,6 @@
 namespace Nerin {
 namespace {
 
-constexpr EGameMode kFirstContinent = EGameMode::EUROPE;
 constexpr const char* kDefaultName = "YOU";
 
 }  // namespace
@@ -23,9 +22,10 @@ UserData UserData::Load() {
         profile->continentCode = kFirstContinent;
     if (profile->playerName.empty())
         profile->playerName = kDefaultName;
-    for (const EGameMode mode : EnumValues<EGameMode>()) {
-        if (IsEventMode(mode))
-            profile->continentsData.erase(mode);
+    // An entry that no continent can ever raise would keep the next one locked for good.
+    for (const auto& [mode, percent] : std::exchange(profile->continentsData, {})) {
+        if (IsMapMode(mode) && !IsEventMode(mode))
+            profile->continentsData[mode] = percent > 0 ? std::min(percent, 100.f) : 0;
     }
     for (const EGameMode mode : std::exchange(profile->continentByOpenIdx, {})) {
         if (IsMapMode(mode))

@@ -12,6 +12,8 @@ namespace Nerin {
 
 /// The player's profile: what is kept across all maps.
 struct UserData {
+    static constexpr EGameMode kFirstContinent = EGameMode::EUROPE;
+
     DateTime created;
     DateTime lastOnline;
     Orlix::ItemStore inv;

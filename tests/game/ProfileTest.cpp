@@ -36,6 +36,16 @@ TEST_F(Profile, ThatWasLeftOnAnEventMapStartsOnTheLastContinent) {
     EXPECT_THAT(Player().uData.continentsData, ElementsAre(Pair(EGameMode::EUROPE, 12.5f), Pair(EGameMode::ASIA, 0)));
 }
 
+TEST_F(Profile, ThatIsDamagedNeitherTrapsThePlayerInAnEventNorLocksTheNextContinent) {
+    game.Plant("UserData", R"({"continentCode": 8, "continentByOpenIdx": [8], "tutorStep": 5,
+                               "continentsData": {"ASIA": 3e38, "NONE": 0, "77": 0, "USA": "NaN"}})");
+    game.Launch();
+
+    EXPECT_EQ(GameInstance::GetCurrentGameMode(), "EUROPE");
+    EXPECT_THAT(Player().uData.continentsData,
+                ElementsAre(Pair(EGameMode::ASIA, 100), Pair(EGameMode::USA, 0), Pair(EGameMode::EUROPE, 0)));
+}
+
 TEST_F(Profile, LeavesAnEventForTheContinentOpenedLast) {
     game.Launch();
     game.SwitchTo(EGameMode::CANADA);

@@ -11,6 +11,9 @@ namespace Orlix {
 
 using EState = LootBoxData::EState;
 
+/// Every draw takes time and memory, so a damaged count must not be taken at its word.
+constexpr int kMostSavedDraws = 10'000;
+
 void LootBoxController::BeginPlay() {
     if (!data) {
         Log::Error("The loot boxes have no configuration!");
@@ -43,6 +46,8 @@ void LootBoxController::FitSavedBoxesToLayout() {
     for (int slot = 0; slot < SlotCount(); ++slot) {
         const LootBoxData* layout = data->storeDataSettings.slots[slot].get();
         auto& box = playerBoxes.slots[slot];
+        if (box)
+            box->rewardAmount = std::min(box->rewardAmount, kMostSavedDraws);
         if (IsEmpty(layout)) {
             if (box && box->IsSupply())
                 box = nullptr;

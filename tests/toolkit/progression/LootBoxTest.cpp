@@ -103,6 +103,16 @@ TEST_F(LootBoxes, ASupplySlotWithoutAPrototypeDoesNotCostThePlayerTheirBoxes) {
     EXPECT_EQ(boxes->FreeSlotsAmount(), 0);
 }
 
+TEST_F(LootBoxes, ADamagedRewardCountIsNotDrawnInFull) {
+    const int slot = boxes->AddBox("WOOD");
+    boxes->GetMyBox(slot)->rewardAmount = 2'000'000'000;
+    boxes->Save();
+
+    StartGame();
+    boxes->OpenSlot(slot);
+    EXPECT_EQ(gems, 10'000);
+}
+
 TEST_F(LootBoxes, MistakesChangeNothing) {
     boxes->AddBox("WOOD");
     const std::string before = ToJson(boxes->playerBoxes);
