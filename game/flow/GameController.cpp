@@ -42,7 +42,7 @@ void GameController::Init() {
     m_isEvent = GameInstance::IsEvent();
     if (!m_isEvent)
         SetDifficultyCoeffByContinent();
-    GameInstance::I().CurrentGameMode = m_user->uData.continentCode;
+    GameInstance::I().CurrentGameMode = m_mode = m_user->uData.continentCode;
 
     BeginPlay();
 }
@@ -135,8 +135,12 @@ void GameController::OnFirstCountrySelected(Sector& a_sector) {
     inputControl->SetEnabled(true);
 }
 
+bool GameController::IsBeingLeft() const {
+    return GameInstance::Mode() != m_mode;
+}
+
 void GameController::SaveGame() {
-    if (!m_skyMapInitialized)
+    if (!m_skyMapInitialized || IsBeingLeft())
         return;
 
     SkyMap->Save();

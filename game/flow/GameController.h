@@ -59,6 +59,9 @@ public:
     Nerin::SkySave& SkySave() { return m_skySave; }
     /// A first country is owned and the screens are up. Until then the map is not saved.
     bool IsSkyMapInitialized() const { return m_skyMapInitialized; }
+    /// Another map has been chosen, whose scene replaces this one when the frame ends. This one is saved no more, as
+    /// its records would go under the other's name.
+    bool IsBeingLeft() const;
     /// What prices are multiplied by: 1, 1, 2, 3, 5, 8 for the continents in the order opened, and 1 in an event.
     int ContinentCoeff() const { return m_continentCoeff; }
     /// The income (x) and speed (y) percentages.
@@ -148,6 +151,7 @@ private:
     int m_continentCoeff = 1;
     bool m_skyMapInitialized = false;
     bool m_isEvent = false;
+    EGameMode m_mode = EGameMode::NONE;
 };
 
 }  // namespace Nerin

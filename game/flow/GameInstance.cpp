@@ -1,6 +1,7 @@
 #include "game/flow/GameInstance.h"
 
 #include <utility>
+#include <algorithm>
 
 #include "game/events/EventsController.h"
 #include "game/flow/GameController.h"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr float kToastSeconds = 1.2f;
 constexpr float kAdBreakPollSeconds = 1;
+/// A campaign may name no cooldown at all. A break takes the pointer, so one on the heels of another would end all play.
+constexpr int kLeastSecondsBetweenBreaks = 10;
 
 std::vector<std::string> NotificationTexts() {
     using namespace Constants::SIDS;
@@ -124,7 +127,7 @@ void GameInstance::TryUpdateContinent() const {
         return;
 
     const GameController& controller = GameController::I();
-    if (controller.SkyMap)
+    if (controller.SkyMap && !controller.IsBeingLeft())
         controller.User().uData.continentsData[CurrentGameMode] = controller.SkyMap->CalculateProgressPercent();
 }
 
@@ -236,7 +239,7 @@ void GameInstance::RestartAdBreakCoroutine(const MediationAdInfo* /*a_info*/, co
 }
 
 Routine GameInstance::AdBreakCoroutine() {
-    co_await Seconds(AdsManager::GetCooldownBetweenInters());
+    co_await Seconds(std::max(AdsManager::GetCooldownBetweenInters(), kLeastSecondsBetweenBreaks));
     while (!AdsManager::HasLoadedAd(EAdType::INTER, /*a_checkConditionsMet=*/true) || !HasLoadedMap())
         co_await Seconds(kAdBreakPollSeconds);
     onInterstitialCooldownElapsed.Raise();

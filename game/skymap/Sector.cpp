@@ -177,8 +177,19 @@ void Sector::OnNewConnectionCreated() {
         return;
 
     m_bCompleted = true;
+    LinkStartingStar();
     GameController::I().OnSectorAllConnected(*this);
     ReportToAnalytics(Constants::Analytics::AllConnected);
+}
+
+// Only links are saved, so a starting star without one would come back unconnected, and the country unfinished.
+void Sector::LinkStartingStar() {
+    Star& start = GetStar(0);
+    if (!start.Connections().empty() || m_stars.size() < 2)
+        return;
+
+    const auto distance = [&](const Ref<Star>& a_star) { return glm::distance(a_star->Position(), start.Position()); };
+    start.ConnectTo(**std::ranges::min_element(m_stars.begin() + 1, m_stars.end(), {}, distance));
 }
 
 void Sector::ReportToAnalytics(std::string_view a_eventName) const {

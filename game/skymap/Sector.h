@@ -84,6 +84,7 @@ private:
     void CreateStars();
     void OpenNewSector();
     void OnNewConnectionCreated();
+    void LinkStartingStar();
 
     SectorColors m_colors;
     std::vector<Ref<Star>> m_stars;

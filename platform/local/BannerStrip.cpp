@@ -19,6 +19,17 @@ Vec2 EdgeOf(const BannerConfig& a_config) {
     return {0.5f, y / static_cast<float>(display.Size().y)};
 }
 
+/// The safe area moves when the device is turned, and the game's bars move with it.
+class KeepToEdge final : public Component {
+public:
+    explicit KeepToEdge(const BannerConfig& a_config) : m_config(a_config) {}
+
+private:
+    void OnFrame() override { Object().Rect().SetAnchor(EdgeOf(m_config)); }
+
+    BannerConfig m_config;
+};
+
 void BuildStrip(SceneObject& a_strip) {
     constexpr float kTextX = 8, kTextWidth = 760;
     Plate(a_strip, Color::Hex(0x161b4c), 32).m_bRaycastTarget = true;
@@ -40,6 +51,8 @@ void BuildStrip(SceneObject& a_strip) {
 SceneObject& OpenBannerStrip(const BannerConfig& a_config) {
     return OpenCanvas("AdBanner", ELayer::BANNER, [&](SceneObject& a_root) {
         const float inwards = a_config.position == BannerConfig::EPosition::TOP_CENTER ? -1 : 1;
-        BuildStrip(Box(a_root, "Strip", {0, inwards * (kEdgeGap + kSize.y / 2)}, kSize, EdgeOf(a_config)));
+        SceneObject& strip = Box(a_root, "Strip", {0, inwards * (kEdgeGap + kSize.y / 2)}, kSize, EdgeOf(a_config));
+        strip.Add<KeepToEdge>(a_config);
+        BuildStrip(strip);
     });
 }

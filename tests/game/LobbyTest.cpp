@@ -223,6 +223,15 @@ TEST_F(AdsBreak, IsAnnouncedAndPaysTenSecondsOfIncomeHoweverTheAdEnds) {
     EXPECT_THAT(AdsStarted(), Contains(HasSubstr("\"ad_break_inter\"")));
 }
 
+TEST_F(AdsBreak, LeavesTimeToPlayUnderACampaignThatNamesNoCooldown) {
+    game.vendors.attribution->conversionData = R"({"is_first_launch": true, "campaign": "ICD_0"})";
+    PlayUntilTheBreak();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return Shows("RewardToast"); }));
+
+    EXPECT_FALSE(game.AdvanceUntil([&] { return Shows("AdsBreak"); }, 9));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return Shows("AdsBreak"); }, 2));
+}
+
 TEST_F(AdsBreak, IsSkippedWhenMemoryIsShort) {
     Start(1000);
     game.device->memory->availableBytes = 1000;

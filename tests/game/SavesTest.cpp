@@ -155,6 +155,45 @@ TEST_F(Saves, ThatCannotBeReadStartTheMapAnew) {
     EXPECT_THAT(game.Controller().User().uData.continentByOpenIdx, ElementsAre(EGameMode::ASIA, EGameMode::EUROPE));
 }
 
+TEST_F(Saves, HaveAbsurdAmountsBroughtWithinReason) {
+    game.UseMap(ThreeStarsInARow(0.25f));
+    game.SetStartingSoft(100);
+    game.Plant("SkyMapInvEUROPE", R"({"Data": {"Resource": {"SOFT": {"amount": 1}, "KEY": {"amount": -3}},
+                                     "Boost": {"SPEED": {"amount": 2147483647}, "INCOME": {"amount": -20}}}})");
+    game.Launch();
+    game.Choose();
+
+    EXPECT_EQ(game.Soft(), 100);
+    EXPECT_EQ(game.Controller().BoostCoeffs(), Vec2Int(100, 100 + 5 * 5000));
+    game.GiveKeys(4);
+    EXPECT_THAT(game.VisibleTexts(), Contains("4"));
+}
+
+TEST_F(Saves, OfTheMapBeingLeftNeverReplaceThoseOfTheNext) {
+    game.StartOn(ThreeStarsInARow(0.25f), 1000);
+    game.Drag({0, 0}, {0, 2});
+
+    // The scene lasts to the end of the frame, in which a second choice or the end of the day may ask for a save.
+    GameInstance::I().SwitchGameMode(EGameMode::ASIA);
+    GameInstance::I().ReloadScene();
+    GameInstance::Save();
+    game.AwaitMap();
+    EXPECT_THAT(game.Owned(), IsEmpty());
+}
+
+TEST_F(Saves, KeepACountryCompleteWhoseStartingStarWasLeftOut) {
+    game.UseMap(CountriesInAColumn({0, 1}));
+    game.Plant("SkyMapEUROPE", R"({"softNum": {"amount": 9000}, "userSectors": [{"childIdx": 0}, {"childIdx": 1}]})");
+    game.Launch();
+    game.Drag({0, 0}, {0, 1});
+    game.Drag({0, 1}, {1, 1});
+    game.Drag({1, 1}, {1, 2});
+    ASSERT_EQ(game.Keys(), 1);
+
+    game.Launch();
+    EXPECT_TRUE(game.Country("ES").AreAllStarsConnected());
+}
+
 TEST_F(Saves, SeedTheWalletUntilTheFirstLinkAndWhenItIsEmpty) {
     PlayThirdContinent();
     game.StartOn(ThreeStarsInARow(0.5f), 1000);

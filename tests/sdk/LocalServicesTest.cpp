@@ -105,6 +105,10 @@ TEST_F(Local, TheBannerKeepsToTheTopStripOfTheSafeArea) {
     LaunchAccepted();
     EXPECT_EQ(Pointer::ObjectAt({270, 905}), nullptr);
     EXPECT_NE(Pointer::ObjectAt({270, 860}), nullptr);
+
+    driver.display->safeArea.reset();
+    driver.Step();
+    EXPECT_EQ(Pointer::ObjectAt({270, 860}), nullptr);
 }
 
 TEST_F(Local, TheConsentFormIsShownOnceWhereRequiredAndCanBeReopened) {
