@@ -23,3 +23,8 @@ if(TAMBERQUILL_SANITIZE)
     add_library(leak_checker OBJECT tests/sanitize/LeakChecker.cpp)
     target_link_libraries(sanitizers INTERFACE leak_checker $<TARGET_OBJECTS:leak_checker>)
 endif()
+
+option(TAMBERQUILL_FUZZ "Let libFuzzer see which branches an input takes, and build the fuzzers" OFF)
+if(TAMBERQUILL_FUZZ)
+    target_compile_options(sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+endif()

@@ -1,7 +1,7 @@
 #include "game/flow/GameInstance.h"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "game/events/EventsController.h"
 #include "game/flow/GameController.h"
@@ -32,7 +32,8 @@ namespace {
 
 constexpr float kToastSeconds = 1.2f;
 constexpr float kAdBreakPollSeconds = 1;
-/// A campaign may name no cooldown at all. A break takes the pointer, so one on the heels of another would end all play.
+/// A campaign may name no cooldown at all. A break takes the pointer, so one on the heels of another would end all
+/// play.
 constexpr int kLeastSecondsBetweenBreaks = 10;
 
 std::vector<std::string> NotificationTexts() {

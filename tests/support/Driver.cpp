@@ -46,6 +46,16 @@ void Driver::ReloadPreferences() {
     services.Provide<Preferences>(m_preferences);
 }
 
+const PreferenceValues& Driver::StoredValues() const {
+    return m_store->m_values;
+}
+
+void Driver::ReplaceStoredValues(PreferenceValues a_values) {
+    Kill();
+    m_store->m_values = std::move(a_values);
+    ReloadPreferences();
+}
+
 void Driver::Restart(double a_secondsAway) {
     Quit();
     m_preferences->Commit();

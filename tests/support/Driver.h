@@ -15,6 +15,7 @@
 #include "tests/support/ScriptedDevices.h"
 
 class Content;
+class MemoryPreferenceStore;
 
 /// Runs the application with no window, on a clock and on services that the test controls. They stand for the device,
 /// so they keep their state when the application quits and starts again.
@@ -76,6 +77,10 @@ public:
     /// The stored state, to read or to plant values in, whether or not the application is running.
     /// Ask anew after a quit or a kill, which drops whatever no frame has stored.
     Preferences& Prefs() const { return *m_preferences; }
+    /// All that has been stored so far.
+    const PreferenceValues& StoredValues() const;
+    /// Kills the application, and gives the device that stored state in place of its own.
+    void ReplaceStoredValues(PreferenceValues a_values);
     /// The build's content. Files that a test overrides or removes stay so over a restart.
     Content& ContentFiles() const { return *m_content; }
 
@@ -93,7 +98,7 @@ public:
 private:
     void ReloadPreferences();
 
-    std::shared_ptr<PreferenceStore> m_store;
+    std::shared_ptr<MemoryPreferenceStore> m_store;
     std::shared_ptr<Preferences> m_preferences;
     std::shared_ptr<Content> m_content;
     std::map<int, Vec2> m_fingers;

@@ -1,0 +1,251 @@
+// The real program is killed around its saves. TAMBERQUILL_KILLS widens the run.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <csignal>
+#include <thread>
+
+#include "game/flow/GameInstance.h"
+#include "game/flow/SaveControl.h"
+#include "game/flow/User.h"
+#include "platform/Content.h"
+#include "platform/Files.h"
+#include "platform/RectTransform.h"
+#include "platform/desktop/SqlitePreferenceStore.h"
+#include "tests/robustness/Breadth.h"
+#include "tests/robustness/Dice.h"
+#include "tests/robustness/Records.h"
+#include "tests/robustness/Rules.h"
+#include "tests/support/VirtualDesktop.h"
+#include "tests/support/game/GameDriver.h"
+
+using namespace Nerin;
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The saves to kill it around. Each is one commit.
+enum class EMoment { START_UP, LOSS_OF_FOCUS, CHANGE_OF_MAP, CLOSING };
+constexpr EMoment kMoments[] = {EMoment::LOSS_OF_FOCUS, EMoment::CHANGE_OF_MAP, EMoment::START_UP, EMoment::CLOSING};
+
+// The game logs these just before the commits.
+constexpr std::string_view kSceneLine = "Continent coefficient", kSaveLine = "Game saved successfully";
+
+/// No star is linked, so nothing is earned, and all that is missing of this was spent on boosts.
+const BigInt kFortune = BigInt::Pow(10, 900);
+/// From this level on a boost costs far more than anything that a stray click could buy on the map.
+constexpr int kFirstBoostLevel = 30;
+const BigInt kSmallChange = BigInt::Pow(10, 20);
+
+struct Continent {
+    std::string map, inventory;
+
+    int BoostLevel() const { return FromJson<Orlix::ItemStore>(inventory).ItemsAmount("Boost"); }
+    BigInt Money() const { return FromJson<SkySave>(map).softNum.amount; }
+    DateTime SavedAt() const { return FromJson<SkySave>(map).exitSaveTime; }
+    bool operator==(const Continent&) const = default;
+};
+
+struct Save {
+    UserData profile;
+    std::map<EGameMode, Continent> continents;
+
+    const Continent& Current() const { return continents.at(profile.continentCode); }
+};
+
+class Kills : public TestWithParam<int> {
+protected:
+    Kills() {
+        game.ReplaceStoredValues(envelopes.SealAll({}));
+        game.Prefs().SetInt("UserAcceptTerms", 1);
+        game.Prefs().SetString("LastShownEventPanelTime", "12/31/9999 00:00");
+        game.Plant("UserData", R"({"tutorStep": 5, "playerName": "Ada", "continentByOpenIdx": [1, 2],
+                                   "continentsData": {"EUROPE": 0, "ASIA": 0}})");
+        for (const EGameMode mode : {EGameMode::EUROPE, EGameMode::ASIA}) {
+            game.Plant(
+                SaveControl::MapKey(mode),
+                fmt::format(R"({{"softNum": {{"amount": {}}}, "userSectors": [{{}}, {{"childIdx": 1}}]}})", kFortune));
+            Orlix::ItemStore inventory;
+            inventory.Add(Orlix::Item{"Boost", "SPEED", kFirstBoostLevel});
+            game.Plant(SaveControl::InventoryKey(mode), ToJson(inventory));
+        }
+        game.Launch();
+        game.SwitchTo(EGameMode::ASIA);
+        game.Quit();
+
+        PreferenceKeys keys;
+        for (const auto& [key, value] : game.StoredValues())
+            keys.insert(key);
+        SqlitePreferenceStore(dataFolder / "preferences.db").Write(game.StoredValues(), keys);
+    }
+
+    /// Reads a copy, so that the program itself meets the files as the kill left them.
+    PreferenceValues ReadFiles() const {
+        const TempFolder copy;
+        std::filesystem::copy(dataFolder, copy.Path());
+        return SqlitePreferenceStore(copy / "preferences.db").Load();
+    }
+
+    Save ReadSave() const {
+        const PreferenceValues values = ReadFiles();
+        Save save{FromJson<UserData>(envelopes.Open(values, "UserData"))};
+        for (const EGameMode mode : {EGameMode::EUROPE, EGameMode::ASIA}) {
+            save.continents[mode] = {envelopes.Open(values, SaveControl::MapKey(mode)),
+                                     envelopes.Open(values, SaveControl::InventoryKey(mode))};
+        }
+        return save;
+    }
+
+    size_t LogSize() const { return ReadFile(logFile).value_or("").size(); }
+    bool HasLogged(std::string_view a_line, size_t a_since) const {
+        return ReadFile(logFile).value_or("").find(a_line, a_since) != std::string::npos;
+    }
+
+    /// Watches far more closely than Eventually, as a commit takes a millisecond or two.
+    bool WatchFor(std::string_view a_line, size_t a_since, std::chrono::seconds a_atMost) const {
+        const auto deadline = std::chrono::steady_clock::now() + a_atMost;
+        while (!HasLogged(a_line, a_since)) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(50us);
+        }
+        return true;
+    }
+
+    void Click(Vec2 a_point) {
+        const Vec2Int pixel(a_point.x, static_cast<float>(game.display->size.y) - a_point.y);
+        desktop.OnWindow("Tamberquill", {"mousemove", "--window", "%1", std::to_string(pixel.x),
+                                         std::to_string(pixel.y), "click", "--delay", "0", "1"});
+    }
+    void Focus() { desktop.OnWindow("Tamberquill", {"windowfocus", "--sync", "%1"}); }
+    std::unique_ptr<ChildProcess> BeginToFocusElsewhere() {
+        return desktop.Launch({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"});
+    }
+
+    /// Clicks are lost while the screen fades in or a popup is open, so it tries until a purchase has been stored.
+    Save BuyABoostAndSave(const Save& a_before);
+    void ProvokeSaveAndKill(EMoment a_moment, ChildProcess& a_program);
+    /// Starts the game on what is stored, checks what it shows, and notes where its buttons are.
+    void CheckTheNextStart(const Save& a_save);
+
+    Dice dice{static_cast<std::uint64_t>(GetParam())};
+    VirtualDesktop desktop;
+    const std::filesystem::path dataFolder = desktop.home / "data/tamberquill";
+    const std::filesystem::path logFile = desktop.home / "state/tamberquill/tamberquill.log";
+    GameDriver game;
+    const Envelopes envelopes{game.ContentFiles()};
+    Vec2 boostButton{0}, continentsButton{0}, otherContinent{0};
+};
+
+Save Kills::BuyABoostAndSave(const Save& a_before) {
+    Save saved = a_before;
+    const bool bBought = Eventually([&] {
+        Focus();
+        Click(boostButton);
+        std::this_thread::sleep_for(200ms);
+        const size_t since = LogSize();
+        BeginToFocusElsewhere()->Wait();
+        if (!WatchFor(kSaveLine, since, 2s))
+            return false;  // The map is not up yet.
+
+        const DateTime last = saved.Current().SavedAt();
+        Require(Eventually([&] { return (saved = ReadSave()).Current().SavedAt() != last; }), "A save was not stored");
+        return saved.Current().BoostLevel() > a_before.Current().BoostLevel();
+    });
+    Require(bBought, "No boost could be bought");
+    return saved;
+}
+
+void Kills::ProvokeSaveAndKill(EMoment a_moment, ChildProcess& a_program) {
+    const size_t since = LogSize();
+    std::unique_ptr<ChildProcess> xdotool;
+    if (a_moment != EMoment::START_UP) {
+        Focus();
+        Click(boostButton);
+        std::this_thread::sleep_for(200ms);
+    }
+    if (a_moment == EMoment::LOSS_OF_FOCUS)
+        xdotool = BeginToFocusElsewhere();
+    if (a_moment == EMoment::CLOSING)
+        a_program.Signal(SIGTERM);
+    for (auto wait = 1s; a_moment == EMoment::CHANGE_OF_MAP && wait < 10s; ++wait) {
+        Click(continentsButton);
+        std::this_thread::sleep_for(wait);
+        Click(otherContinent);
+        if (WatchFor(kSaveLine, since, 2 * wait))
+            break;
+    }
+    if (a_moment != EMoment::START_UP)
+        Require(WatchFor(kSaveLine, since, 60s), "The game did not save");
+
+    // From 10 microseconds to a tenth of a second, so that some fall inside the commit whatever the disk's speed.
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::pow(10, dice.Between(-5, -1))));
+    a_program.Signal(SIGKILL);
+    const std::optional<int> status = a_program.Wait();
+    Require(status == 128 + SIGKILL || (status == 0 && a_moment == EMoment::CLOSING), a_program.Output());
+}
+
+void Kills::CheckTheNextStart(const Save& a_save) {
+    EXPECT_EQ(a_save.profile.playerName, "Ada");
+    EXPECT_THAT(a_save.profile.continentByOpenIdx, ElementsAre(EGameMode::EUROPE, EGameMode::ASIA));
+    for (const auto& [mode, continent] : a_save.continents) {
+        BigInt unexplained = kFortune - continent.Money();
+        for (int level = kFirstBoostLevel; level < continent.BoostLevel(); ++level)
+            unexplained -= Configs::GetBoostPrice(level).amount;
+        EXPECT_TRUE(unexplained >= 0 && unexplained < kSmallChange) << "The money does not fit the boosts";
+    }
+
+    game.ReplaceStoredValues(ReadFiles());
+    game.Launch();
+    EXPECT_EQ(GameInstance::Mode(), a_save.profile.continentCode);
+    EXPECT_EQ(game.Soft(), a_save.Current().Money());
+    EXPECT_EQ(game.Controller().Inventory.ItemsAmount("Boost"), a_save.Current().BoostLevel());
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+
+    FindTheWayOn(game);
+    boostButton = game.ScreenPoint(game.Find("SpeedBoost"));
+    continentsButton = game.ScreenPoint(game.Find("ContinentsButton"));
+    game.Tap(continentsButton);
+    game.Advance(0.6);
+    // Only the near end of the other card's button shows.
+    const SceneObject& select = game.Find(GameInstance::Mode() == EGameMode::ASIA ? "EUROPE/Select" : "ASIA/Select");
+    const Vec2 middle = game.ScreenPoint(select);
+    for (otherContinent = {game.display->size.x / 2, middle.y};;) {
+        otherContinent.x += middle.x > otherContinent.x ? 10 : -10;
+        if (const SceneObject* hit = Pointer::ObjectAt(otherContinent); hit && hit->IsWithin(select))
+            break;
+        Require(std::abs(middle.x - otherContinent.x) > 10, "The other continent cannot be reached");
+    }
+    otherContinent.x += middle.x > otherContinent.x ? 5 : -5;
+    game.Kill();
+}
+
+TEST_P(Kills, LeaveTheLastSaveOrTheOneBeforeWhole) {
+    Save save = ReadSave();
+    CheckTheNextStart(save);
+
+    for (const EMoment moment : kMoments) {
+        SCOPED_TRACE(fmt::format("Moment {}", static_cast<int>(moment)));
+        const size_t since = LogSize();
+        const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
+        ASSERT_TRUE(WatchFor(kSceneLine, since, 120s)) << program->Output();
+        const Save before = moment == EMoment::START_UP ? save : BuyABoostAndSave(save);
+        ProvokeSaveAndKill(moment, *program);
+
+        save = ReadSave();
+        const EGameMode played = before.profile.continentCode;
+        const bool bLastSave = save.continents.at(played).SavedAt() > before.Current().SavedAt();
+        EXPECT_EQ(save.profile.continentCode != played, bLastSave && moment == EMoment::CHANGE_OF_MAP);
+        for (const auto& [mode, continent] : save.continents)
+            EXPECT_TRUE((bLastSave && mode == played) || continent == before.continents.at(mode)) << EnumName(mode);
+        fmt::print("Moment {} left {}\n", static_cast<int>(moment), bLastSave ? "a new save" : "the one before");
+        CheckTheNextStart(save);
+    }
+    EXPECT_FALSE(HasLogged("error:", 0) || HasLogged("exception:", 0)) << ReadFile(logFile).value_or("");
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, Kills, Range<int>(0, Breadth("TAMBERQUILL_KILLS", 8) / std::size(kMoments)));
+
+}  // namespace
