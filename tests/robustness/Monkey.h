@@ -51,6 +51,7 @@ private:
 
     // The device
     void Resize();
+    void Draw();
     void LeaveAndComeBack();
     void ShiftTheClock();
     void ChangeTheAds();

@@ -62,6 +62,7 @@ void Monkey::MakeMove() {
         {60, &Monkey::Wait, false},
         {20, &Monkey::BePatient, false},
         {10, &Monkey::Resize, false},
+        {3, &Monkey::Draw, false},
         {15, &Monkey::LeaveAndComeBack, false},
         {10, &Monkey::ShiftTheClock, false},
         {15, &Monkey::ChangeTheAds, false},
@@ -138,6 +139,8 @@ void Monkey::TapAStar() {
     const Ref<Star> star = m_dice.Among(stars);
     if (!BringIntoReach(star->Position()))
         return;
+    if (m_dice.OneIn(4))
+        m_game.SetSoft(0);  // The popup then offers an ad.
     m_game.Tap(PointOf(*star));
     m_game.Advance(0.3);
     for (const SceneObject* button : TappableObjects(m_game)) {
@@ -293,6 +296,11 @@ void Monkey::Resize() {
     m_game.Step();
 }
 
+void Monkey::Draw() {
+    Note("draw the screen");
+    m_game.display->Capture();
+}
+
 void Monkey::LeaveAndComeBack() {
     const double away = AnyAbsence();
     Note(fmt::format("leave for {} s", away));
@@ -314,6 +322,9 @@ void Monkey::ShiftTheClock() {
 }
 
 void Monkey::ChangeTheAds() {
+    if (IsBehindAnAd())
+        return Wait();  // The script of the one that is up must hold, or it might never end.
+
     using enum ScriptedAd::EEnding;
     ScriptedMediation& mediation = *m_game.vendors.mediation;
     ScriptedAd& ad = *m_dice.Among({mediation.rewarded, mediation.inter});
