@@ -66,7 +66,7 @@ Connection Star::ConnectTo(Star& a_anotherStar) {
     if (line)
         line->AnimateConnection(*this, a_anotherStar);
 
-    const Connection connection{this, a_anotherStar, glm::distance(Position(), a_anotherStar.Position()), line};
+    Connection connection{this, a_anotherStar, glm::distance(Position(), a_anotherStar.Position()), line};
     m_connections.push_back(connection);
     a_anotherStar.CopyConnection(connection);
     OnLinkAdded();

@@ -75,9 +75,12 @@ void DragRotateTag::CheckForDrag(Vec2 a_pointer) {
     const float squaredDistance = glm::dot(a_pointer - ClickPos, a_pointer - ClickPos);
     if (Time::SinceSceneLoad() - LastRotationTime > kSecondsBetweenFastDrags) {
         CummulativeDeltaPosX = 0;
-    } else if ((CummulativeDeltaPosX += squaredDistance) >= FastRotationThreshold) {
-        CummulativeDeltaPosX = 0;
-        EventOnFastRotation.Raise();
+    } else {
+        CummulativeDeltaPosX += squaredDistance;
+        if (CummulativeDeltaPosX >= FastRotationThreshold) {
+            CummulativeDeltaPosX = 0;
+            EventOnFastRotation.Raise();
+        }
     }
 
     bMoved = CheckDragTreshold(squaredDistance);
