@@ -12,9 +12,6 @@ namespace {
 
 namespace json = boost::json;
 
-constexpr std::array kContinents{"EUROPE", "ASIA", "USA", "SOUTH_AMERICA", "CANADA", "AFRICA"};
-constexpr std::array kEvents{"EVENT_MEDIEVAL", "EVENT_MARS", "EVENT_ZOMBIE"};
-
 /// The width and height in a PNG file's header; zeros when there is no such file.
 std::pair<int, int> PngSize(const std::filesystem::path& a_path) {
     std::array<unsigned char, 24> header{};
@@ -62,7 +59,7 @@ TEST_F(Art, EveryAddressOfAContinentResolves) {
 }
 
 TEST_F(Art, EveryAddressOfAnEventResolves) {
-    for (const char* mode : kEvents) {
+    for (const char* mode : kEventMaps) {
         ExpectSpritesOfMap(mode);
         ExpectSprite(fmt::format("Events/{}_Large.png", mode));
         EXPECT_TRUE(animations.contains(fmt::format("EventButton/{}", mode))) << mode;

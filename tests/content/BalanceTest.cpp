@@ -9,9 +9,6 @@ using namespace testing;
 
 namespace {
 
-constexpr const char* kContinents[] = {"EUROPE", "ASIA", "USA", "SOUTH_AMERICA", "CANADA", "AFRICA"};
-constexpr const char* kEventMaps[] = {"EVENT_MEDIEVAL", "EVENT_MARS", "EVENT_ZOMBIE"};
-
 class Balance : public Test {
 protected:
     double Number(std::string_view a_pointer) const { return balance.at_pointer(a_pointer).to_number<double>(); }

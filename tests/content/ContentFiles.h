@@ -2,7 +2,11 @@
 
 #include <boost/json/value.hpp>
 
+#include <array>
 #include <filesystem>
+
+inline constexpr std::array kContinents{"EUROPE", "ASIA", "USA", "SOUTH_AMERICA", "CANADA", "AFRICA"};
+inline constexpr std::array kEventMaps{"EVENT_MEDIEVAL", "EVENT_MARS", "EVENT_ZOMBIE"};
 
 /// Where a file lies in the build's content folder, given its path within it ("maps/EUROPE.json").
 std::filesystem::path ContentPath(const std::filesystem::path& a_relative);

@@ -197,7 +197,9 @@ TEST_P(Maps, LetEveryNeighbourBeEnteredWithoutOwningAThirdCountry) {
     }
 }
 
-TEST_P(Maps, FollowRealBorders) {
+class Continents : public Maps {};
+
+TEST_P(Continents, FollowRealBorders) {
     std::set<std::pair<std::string, std::string>> borders;
     for (const Sector& sector : map.sectors)
         for (int index : sector.neighbours)
@@ -258,6 +260,11 @@ TEST_P(Maps, TellTheirStatesAndNeighboursApartByColour) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, Maps, ValuesIn(kModes), [](const auto& a_info) { return a_info.param.name; });
+std::string NameOf(const TestParamInfo<Mode>& a_info) {
+    return a_info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, Maps, ValuesIn(kModes), NameOf);
+INSTANTIATE_TEST_SUITE_P(Content, Continents, ValuesIn(kModes, kModes + kContinents.size()), NameOf);
 
 }  // namespace

@@ -86,11 +86,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, Language,
 
 TEST(Texts, NameEveryMap) {
     const Texts english = TextsOf("EN");
-    for (const std::string mode : {"EUROPE", "ASIA", "USA", "SOUTH_AMERICA", "CANADA", "AFRICA", "EVENT_MEDIEVAL",
-                                   "EVENT_MARS", "EVENT_ZOMBIE"}) {
-        EXPECT_TRUE(english.contains("SID_" + mode)) << FileOf("EN") << " has no name for " << mode;
-        if (mode.starts_with("EVENT"))
-            EXPECT_TRUE(english.contains("SID_" + mode + "_T")) << FileOf("EN") << " has no title for " << mode;
+    const auto expectText = [&](const std::string& a_id) {
+        EXPECT_TRUE(english.contains(a_id)) << FileOf("EN") << " lacks " << a_id;
+    };
+    for (const std::string mode : kContinents)
+        expectText("SID_" + mode);
+    for (const std::string mode : kEventMaps) {
+        expectText("SID_" + mode);
+        expectText("SID_" + mode + "_T");
     }
 }
 

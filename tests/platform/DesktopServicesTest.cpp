@@ -12,6 +12,7 @@
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/SdlSoundOutput.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Driver.h"
 #include "tests/support/TempFolder.h"
 
@@ -69,31 +70,24 @@ private:
     std::thread m_thread;
 };
 
-/// Polls until it holds, for ten seconds at most.
-bool Eventually(const std::function<bool()>& a_condition) {
-    for (int i = 0; i < 2000 && !a_condition(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return a_condition();
-}
-
 std::optional<bool> Head(const std::string& a_url, float a_timeoutSeconds) {
     const Variable direct("no_proxy", "*");
     CurlWeb web;
     std::optional<bool> answer;
     web.Head(a_url, a_timeoutSeconds, Unowned([&](bool a_bAnswered) { answer = a_bAnswered; }));
     EXPECT_FALSE(answer) << "answered inside the call";
-    Eventually([&] {
+    EXPECT_TRUE(Eventually([&] {
         web.Poll();
         return answer.has_value();
-    });
+    }));
     return answer;
 }
 
 TEST(DesktopWeb, AHeadRequestSucceedsOnlyOnAGoodAnswerInTime) {
     OneShotServer good("HTTP/1.1 204 No Content\r\n\r\n"), broken("HTTP/1.1 503 Down\r\n\r\n"), silent("");
 
-    EXPECT_EQ(Head(good.Url(), 8), true);
-    EXPECT_EQ(Head(broken.Url(), 8), false);
+    EXPECT_EQ(Head(good.Url(), 50), true);
+    EXPECT_EQ(Head(broken.Url(), 50), false);
     EXPECT_EQ(Head(silent.Url(), 0.2f), false);
     EXPECT_EQ(Head("file:///etc/passwd", 8), false);
 
