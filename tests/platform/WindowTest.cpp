@@ -47,13 +47,17 @@ TEST_F(RealWindow, TakesClicksTheWheelAndTypingAndFollowsAResize) {
     EXPECT_TRUE(probe->WaitForOutput("typed hi\n")) << probe->Output();
 }
 
-TEST_F(RealWindow, ASignalIsALossOfFocusThatSavesAndThenTheEnd) {
+TEST_F(RealWindow, ClosingItOrASignalIsALossOfFocusThatSavesAndThenTheEnd) {
+    constexpr int kCloseButton = 0;
     int clicks = 0;
-    for (const int signal : {SIGTERM, SIGINT, SIGTERM}) {
+    for (const int ending : {kCloseButton, SIGTERM, SIGINT, SIGTERM}) {
         const auto probe = Open();
         Click(100, 100);
         ASSERT_TRUE(probe->WaitForOutput("click " + std::to_string(++clicks))) << probe->Output();
-        probe->Signal(signal);
+        if (ending == kCloseButton)
+            desktop.CloseWindow("Tamberquill");
+        else
+            probe->Signal(ending);
         EXPECT_EQ(probe->Wait(), 0);
         EXPECT_THAT(probe->Output(), EndsWith("background\n"));
     }

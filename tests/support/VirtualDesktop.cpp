@@ -1,5 +1,7 @@
 #include "tests/support/VirtualDesktop.h"
 
+#include <X11/Xlib.h>
+
 #include <regex>
 
 VirtualDesktop::VirtualDesktop()
@@ -30,14 +32,29 @@ std::unique_ptr<ChildProcess> VirtualDesktop::Launch(std::vector<std::string> a_
                                           home / (std::to_string(++m_launches) + ".txt"));
 }
 
-void VirtualDesktop::Xdotool(std::vector<std::string> a_arguments) {
+std::string VirtualDesktop::Xdotool(std::vector<std::string> a_arguments) {
     a_arguments.insert(a_arguments.begin(), "xdotool");
     const auto xdotool = Launch(std::move(a_arguments));
     if (xdotool->Wait() != 0)
         throw std::runtime_error("xdotool failed: " + xdotool->Output());
+    return xdotool->Output();
 }
 
-void VirtualDesktop::OnWindow(const std::string& a_title, std::vector<std::string> a_arguments) {
+std::string VirtualDesktop::OnWindow(const std::string& a_title, std::vector<std::string> a_arguments) {
     a_arguments.insert(a_arguments.begin(), {"search", "--sync", "--onlyvisible", "--name", a_title});
-    Xdotool(std::move(a_arguments));
+    return Xdotool(std::move(a_arguments));
+}
+
+void VirtualDesktop::CloseWindow(const std::string& a_title) {
+    const Window window = std::stoul(OnWindow(a_title, {}));
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> server(XOpenDisplay(m_display.c_str()), XCloseDisplay);
+    if (!server)
+        throw std::runtime_error("Xvfb does not answer");
+
+    XEvent request{.xclient = {.type = ClientMessage,
+                               .window = window,
+                               .message_type = XInternAtom(server.get(), "WM_PROTOCOLS", False),
+                               .format = 32}};
+    request.xclient.data.l[0] = static_cast<long>(XInternAtom(server.get(), "WM_DELETE_WINDOW", False));
+    XSendEvent(server.get(), window, False, NoEventMask, &request);
 }

@@ -13,10 +13,12 @@ public:
     /// a_environment is as for ChildProcess, and has the last word.
     std::unique_ptr<ChildProcess> Launch(std::vector<std::string> a_command,
                                          const std::vector<std::string>& a_environment = {});
-    /// Runs xdotool to its end. Throws when that fails.
-    void Xdotool(std::vector<std::string> a_arguments);
+    /// Runs xdotool to its end and gives what it wrote. Throws when it fails.
+    std::string Xdotool(std::vector<std::string> a_arguments);
     /// The same on the visible window of that title, which the arguments call %1.
-    void OnWindow(const std::string& a_title, std::vector<std::string> a_arguments);
+    std::string OnWindow(const std::string& a_title, std::vector<std::string> a_arguments);
+    /// Asks that window to close, as a window manager does for its close button.
+    void CloseWindow(const std::string& a_title);
 
     /// As DISPLAY has it.
     const std::string& Name() const { return m_display; }
