@@ -10,6 +10,7 @@
 namespace Scenes {
 
 /// The builder adds the scene's top objects as children of its argument, as a template would.
+/// Half a scene is of no use to a player, so a fault in a builder is thrown out of the frame and ends the program.
 void Register(std::string a_name, std::function<void(SceneObject&)> a_build);
 
 /// Replaces the loaded scene at the end of this frame. An unknown name is logged and changes nothing.

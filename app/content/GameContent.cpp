@@ -5,7 +5,9 @@
 #include "game/flow/Constants.h"
 #include "platform/Assets.h"
 #include "platform/Content.h"
+#include "platform/Device.h"
 #include "sdk/ads/AdsManager.h"
+#include "toolkit/data/Locale.h"
 
 namespace Nerin {
 namespace {
@@ -101,15 +103,29 @@ Balance LoadBalance() {
 
 /// The settings are otherwise first read in the middle of a frame, where a fault would only be logged.
 void CheckSettings() {
-    for (const char* name : {"userKeyName", "cipherSuffix", "sdkRecordKey"})
+    for (const char* name : {"userKeyName", "cipherSuffix", "sdkRecordKey", "applicationId"})
         File{"settings.json"}.Require(!Setting(name).empty(), name, "must not be empty");
+    for (const char* name : {"storeUrlPrefix", "termsAndPrivacyUrl", "privacySectionUrl", "socialUrl",
+                             "attributionDevKey", "mediationStartEvent", "connectivityCheckUrl", "installCampaign"})
+        Setting(name);
+    Service<Content>().Setting<bool>("consentRequired");
     Tarvex::AdsManager::LoadTarvexCustomSettings();
+}
+
+void CheckLocale(Orlix::Locale::ELang a_language) {
+    const std::string_view code = EnumName(a_language);
+    const File file{fmt::format("locales/Locale_{}.json", code)};
+    if (a_language != Orlix::Locale::ELang::EN && !Service<Content>().Read(file.name))
+        return CheckLocale(Orlix::Locale::ELang::EN);  // It stands in for a language that is not shipped.
+    const auto texts = Service<Content>().Load<Orlix::LocaleData>(file.name);
+    file.Require(texts.langCode == code, "langCode", "must be the code in the file's name");
 }
 
 }  // namespace
 
 GameContent LoadGameContent() {
     CheckSettings();
+    CheckLocale(Orlix::Locale::SystemLanguageToStr(Service<Device>().Language()));
     Assets::ReadIndex();
 
     GameContent content{LoadBalance(), {}};

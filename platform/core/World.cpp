@@ -92,7 +92,7 @@ void World::LoadRequestedScene() {
 
     ReplaceRoot(m_sceneRoot, *name);
     m_sceneLoadTime = Time::Now();
-    Guarded([&] { m_sceneRoot->Build(scene->second); });
+    m_sceneRoot->Build(scene->second);
     DestroyDoomed();
 }
 

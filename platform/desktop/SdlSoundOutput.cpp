@@ -46,7 +46,7 @@ Mix_Chunk* SdlSoundOutput::Samples(const AudioClip& a_clip) {
     if (bNew) {
         entry->second = Mix_LoadWAV(a_clip.File().c_str());
         if (!entry->second)
-            Log::Error("Unable to load the sound {}: {}", a_clip.name, Mix_GetError());
+            Log::Error("Unable to load the sound {}: {}", a_clip.File().string(), Mix_GetError());
     }
     return entry->second;
 }

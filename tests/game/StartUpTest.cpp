@@ -62,6 +62,9 @@ TEST_F(StartUp, RefusesWrongContentAndSaysWhere) {
              Case{"balance.json", R"("SPEED")", R"("HASTE")", "m_initialSkyInventory"},
              Case{"balance.json", R"("m_offlineBonusDivider":)", R"("m_offlineBonusDivider":-)", "Divider"},
              Case{"settings.json", R"("cipherSuffix")", R"("suffix")", "cipherSuffix"},
+             Case{"settings.json", R"("socialUrl")", R"("social")", "socialUrl"},
+             Case{"locales/Locale_EN.json", R"("localeString")", R"("text")", "data[0].localeString"},
+             Case{"opponents.json", R"("names")", R"("rivals")", "names"},
          }) {
         const std::string sound = game.ContentFiles().Read(fault.file).value();
         game.ContentFiles().Override(

@@ -132,6 +132,13 @@ TEST_F(Scene, ALoadReplacesAllButTheSurvivors) {
     EXPECT_EQ(survivor, Scenes::Find<Witness>());
 }
 
+TEST_F(Scene, OneThatCannotBeBuiltEndsTheRun) {
+    Scenes::Register("Broken", [](SceneObject&) { throw std::runtime_error("no art"); });
+    Scenes::Load("Broken");
+
+    EXPECT_THROW(driver.Step(), std::runtime_error);
+}
+
 TEST_F(Scene, NoFramesRunAndNoTimePassesInTheBackground) {
     Running("a");
     const double before = Time::UnscaledNow();
