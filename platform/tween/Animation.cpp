@@ -66,7 +66,9 @@ void Animation::ShowPlayed(double a_played) {
             Rewind();
     }
     m_pass = pass;
-    ShowInPass(a_played == PlaySeconds() ? m_passSeconds : a_played - static_cast<double>(pass) * m_passSeconds);
+    // A sequence's pass may be endless, and zero times infinity is not a number.
+    const double passBegan = pass > 0 ? static_cast<double>(pass) * m_passSeconds : 0;
+    ShowInPass(a_played == PlaySeconds() ? m_passSeconds : a_played - passBegan);
 }
 
 void Animation::ShowInPass(double a_seconds) {
