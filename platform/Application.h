@@ -30,7 +30,6 @@ public:
 
     /// The game hears of it when the next frame begins. An application starts with the focus.
     void SetFocus(bool a_bFocused);
-    bool HasFocus() const { return m_bFocused; }
 
     std::uint64_t Seed() const { return m_seed; }
     const Services& GetServices() const { return m_services; }

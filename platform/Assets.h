@@ -12,12 +12,11 @@
 /// Loads answer in a later frame than the one that asked, and never once their owner is gone.
 namespace Assets {
 
-// At once, for the builders of templates. An unknown address throws.
+// At once, for the builders of templates. An unknown address throws ContentError.
 SpriteRef GetSprite(std::string_view a_address);
 AnimationRef GetAnimation(std::string_view a_address);
 
 bool HasSprite(std::string_view a_address);
-bool HasTemplate(std::string_view a_address);
 
 /// An unknown address is logged as an error and gives an empty handle. Dropping the handle releases the sprite.
 TaskOf<SpriteRef> LoadSprite(const Tracked& a_owner, std::string a_address);
@@ -31,10 +30,6 @@ bool Release(SceneObject& a_instance);
 
 /// Instances are named after the last part of the address, without its extension.
 void RegisterTemplate(std::string a_address, std::function<void(SceneObject&)> a_build);
-
-// These add to the baked art, or stand in for a piece of it.
-void RegisterSprite(SpriteRef a_sprite);
-void RegisterAnimation(std::string a_address, Animation a_animation);
 
 /// Reads the index of the baked art, unless that has been done. Throws when it is wrong.
 void ReadIndex();

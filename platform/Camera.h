@@ -47,8 +47,6 @@ public:
     Vec2 WorldToScreen(Vec3 a_point) const { return GetView().WorldToScreen(a_point); }
     /// The result lies at the camera's own depth.
     Vec3 ScreenToWorld(Vec2 a_point) const;
-    Vec2 WorldToViewport(Vec3 a_point) const;
-    Vec3 ViewportToWorld(Vec2 a_point) const;
 
 private:
     float m_size = View().size;

@@ -76,7 +76,6 @@ private:
 /// A disc about the offset. It grows with the larger of its object's x and y scales.
 class CircleCollider final : public Collider {
 public:
-    float Radius() const { return m_radius; }
     void SetRadius(float a_radius);
 
 private:

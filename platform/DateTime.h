@@ -28,8 +28,6 @@ public:
     int64_t Ticks() const { return m_ticks; }
     double TotalSeconds() const { return static_cast<double>(m_ticks) / kTicksPerSecond; }
     double TotalMinutes() const { return static_cast<double>(m_ticks) / kTicksPerMinute; }
-    double TotalHours() const { return static_cast<double>(m_ticks) / kTicksPerHour; }
-    double TotalDays() const { return static_cast<double>(m_ticks) / kTicksPerDay; }
 
     /// The parts that a clock would show. A negative span has negative parts.
     int Days() const { return static_cast<int>(m_ticks / kTicksPerDay); }
@@ -74,8 +72,6 @@ public:
     int Day() const;
     /// 1 on the first of January.
     int DayOfYear() const;
-    /// 0 on Sunday.
-    int DayOfWeek() const;
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }

@@ -21,8 +21,6 @@
 ///         JSON_RECORD(Item, type, id, TypeIDPair)
 ///     };
 #define JSON_RECORD(Type, ...) BOOST_DESCRIBE_CLASS(Type, (), (__VA_ARGS__), (), ())
-/// The same for a record that extends another. The members of the base come first.
-#define JSON_DERIVED_RECORD(Type, Base, ...) BOOST_DESCRIBE_CLASS(Type, (Base), (__VA_ARGS__), (), ())
 
 /// Follows an enum in its namespace and lists its members: NAMED_ENUM(ELang, NONE, EN, RU)
 #define NAMED_ENUM(Type, ...) BOOST_DESCRIBE_ENUM(Type, __VA_ARGS__)

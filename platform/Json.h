@@ -17,7 +17,6 @@
 //   void ReadJson(const JsonReader& a_in, Angle& a_value) { a_in.Read(a_value.degrees); }
 
 #include <array>
-#include <boost/describe/bases.hpp>
 #include <boost/describe/members.hpp>
 #include <limits>
 #include <memory>
@@ -175,8 +174,6 @@ concept Record = boost::describe::has_describe_members<T>::value;
 
 template <class T>
 using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_any_member>;
-template <class T>
-using Bases = boost::describe::describe_bases<T, boost::describe::mod_public>;
 
 template <template <class...> class List, class... Entry>
 void ForEach(List<Entry...>, [[maybe_unused]] auto a_visit) {
@@ -322,8 +319,6 @@ void ReadJson(const JsonReader& a_in, T& a_value) {
 template <JsonDetail::Record T>
 void WriteJson(Json& a_out, const T& a_value) {
     a_out = Json::Object();
-    JsonDetail::ForEach(JsonDetail::Bases<T>(),
-                        [&]<class Base>(Base) { WriteJson(a_out, static_cast<const typename Base::type&>(a_value)); });
     JsonDetail::ForEach(JsonDetail::Members<T>(), [&]<class Member>(Member) {
         if constexpr ((Member::modifiers & boost::describe::mod_function) != 0)
             WriteJson(a_out.Add(Member::name), (a_value.*Member::pointer)());
@@ -334,8 +329,6 @@ void WriteJson(Json& a_out, const T& a_value) {
 template <JsonDetail::Record T>
 void ReadJson(const JsonReader& a_in, T& a_value) {
     a_in.Expect(Json::EKind::OBJECT);
-    JsonDetail::ForEach(JsonDetail::Bases<T>(),
-                        [&]<class Base>(Base) { ReadJson(a_in, static_cast<typename Base::type&>(a_value)); });
     JsonDetail::ForEach(JsonDetail::Members<T>(), [&]<class Member>(Member) {
         if constexpr ((Member::modifiers & boost::describe::mod_function) == 0) {
             auto& field = a_value.*Member::pointer;

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_common.hpp>
 #include <glm/ext/quaternion_float.hpp>
+#include <glm/ext/quaternion_geometric.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -21,9 +22,6 @@ inline constexpr Quat kNoRotation{1, 0, 0, 0};
 
 /// The rotation about z, then about x, then about y.
 Quat EulerRotation(Vec3 a_degrees);
-
-/// The rotation that turns the z axis to a_forward, and the y axis as near to a_up as that allows.
-Quat LookRotation(Vec3 a_forward, Vec3 a_up);
 
 /// A colour with straight alpha, each channel from 0 to 1.
 struct Color {

@@ -7,7 +7,7 @@
 #include "platform/Sprite.h"
 
 /// Emits small sprites that fly, spin and fade. They live in the object's own space, so they move and scale with it.
-/// It never draws from Random. Deactivating it clears it.
+/// It never draws from Random. Activating it starts it, and deactivating it clears it.
 class ParticleSystem : public Renderer, public CanvasPaintable {
 public:
     /// Each particle draws its own value from this.
@@ -23,7 +23,6 @@ public:
     EBlend m_blend = EBlend::NORMAL;
 
     // Playing
-    bool m_bPlayOnEnable = true;
     bool m_bLoop = false;
     bool m_bUnscaledTime = false;
     /// How long it emits, after the delay.
@@ -35,8 +34,7 @@ public:
     float m_ratePerSecond = 0;
     std::vector<Burst> m_bursts;
     int m_maxParticles = 500;
-    /// Particles start within this box, and then this far along their direction.
-    Vec2 m_box{0};
+    /// Particles start this far along their direction.
     Range m_radius;
     /// Degrees from the x axis.
     Range m_direction{0, 360};

@@ -29,8 +29,6 @@ class RectTransform final : public Component {
 public:
     /// Gives it a fixed size, with its pivot at an offset from one point of the parent.
     RectTransform& Place(Vec2 a_anchor, Vec2 a_offset, Vec2 a_size);
-    /// As Place, but that same point of its own is the pivot: kTopLeft at (20, -20) is 20 inside the corner.
-    RectTransform& Dock(Vec2 a_anchor, Vec2 a_offset, Vec2 a_size);
     /// Fills the parent but for the margins.
     RectTransform& Stretch(Margins a_margins = {});
     RectTransform& Stretch(float a_margin) { return Stretch(Margins::All(a_margin)); }
@@ -50,9 +48,6 @@ public:
     /// The pivot's offset from the anchor, or from the matching point between two anchors.
     Vec2 AnchoredPosition() const;
 
-    Vec2 AnchorMin() const { return m_anchorMin; }
-    Vec2 AnchorMax() const { return m_anchorMax; }
-    Vec2 Pivot() const { return m_pivot; }
     Vec2 Size() const { return glm::max(m_size, 0.f); }
     /// The rectangle in the object's own space.
     Rect Bounds() const { return {-m_pivot * Size(), (1.f - m_pivot) * Size()}; }
@@ -78,4 +73,3 @@ private:
 // The target of these tweens is the rectangle's object.
 Tween TweenAnchoredPosition(Ref<RectTransform> a_rect, Vec2 a_to, float a_seconds);
 Tween TweenAnchoredX(Ref<RectTransform> a_rect, float a_to, float a_seconds);
-Tween TweenAnchoredY(Ref<RectTransform> a_rect, float a_to, float a_seconds);

@@ -13,8 +13,6 @@ class TextField final : public Component, public IClickHandler {
 public:
     /// Shows the text: a label on a child, which the field makes a single line.
     Ref<Label> m_label;
-    /// Optional: active only while there is no text and no editing.
-    Ref<SceneObject> m_placeholder;
     /// The most characters that the player can enter.
     int m_characterLimit = 24;
 

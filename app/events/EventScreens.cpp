@@ -17,10 +17,10 @@ namespace {
 
 using namespace Ui;
 
-constexpr char kIntroAddress[] = "UI/EventPanel.prefab";
-constexpr char kTimeOutAddress[] = "UI/ProlongEventPanel.prefab";
-constexpr char kFinishAddress[] = "UI/EventOverPanel.prefab";
-constexpr char kLeaveAddress[] = "UI/LeaveEventPanel.prefab";
+constexpr char kIntroAddress[] = "UI/EventPanel";
+constexpr char kTimeOutAddress[] = "UI/ProlongEventPanel";
+constexpr char kFinishAddress[] = "UI/EventOverPanel";
+constexpr char kLeaveAddress[] = "UI/LeaveEventPanel";
 
 void BuildButtonArt(SceneObject& a_root, EGameMode a_mode) {
     a_root.Rect().Stretch();

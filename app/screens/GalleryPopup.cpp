@@ -9,7 +9,7 @@ namespace {
 
 using namespace Ui;
 
-constexpr char kTileAddress[] = "UI/GalleryTile.prefab";
+constexpr char kTileAddress[] = "UI/GalleryTile";
 constexpr int kColumns = 3;
 constexpr Vec2 kTileSize{264, 280};
 constexpr float kHeadHeight = 150;

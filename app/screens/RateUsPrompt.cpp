@@ -11,7 +11,7 @@ namespace {
 
 using namespace Ui;
 
-constexpr char kRateUsAddress[] = "UI/RateUsPanel.prefab";
+constexpr char kRateUsAddress[] = "UI/RateUsPanel";
 
 /// Five stars in an arch.
 void DrawStars(SceneObject& a_room) {

@@ -13,7 +13,7 @@ namespace {
 
 using namespace Ui;
 
-constexpr char kToastAddress[] = "UI/InfoPanel.prefab";
+constexpr char kToastAddress[] = "UI/InfoPanel";
 
 /// Makes a rectangle a toast that rises into its place as it grows. It is opaque, as toasts may lie on each other.
 Orlix::UIPopupMessage& MakeToast(SceneObject& a_root, Color a_rim) {

@@ -1,9 +1,9 @@
 #include "game/flow/SkyConfig.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "platform/Format.h"
 
 namespace Nerin {
 

@@ -8,8 +8,6 @@ namespace {
 
 PerApp<ArtLibrary> s_library;
 
-constexpr std::string_view kIndexFile = "art/index.json";
-
 Pixels ReadPicture(const std::string& a_file) {
     const std::optional<std::string> bytes = Service<Content>().Read(a_file);
     if (!bytes)
@@ -28,8 +26,6 @@ ArtLibrary& ArtLibrary::Get() {
 }
 
 SpriteRef ArtLibrary::FindSprite(std::string_view a_address) {
-    if (const auto registered = m_registeredSprites.find(a_address); registered != m_registeredSprites.end())
-        return registered->second;
     ReadIndex();
     const auto entry = m_index->sprites.find(a_address);
     if (entry == m_index->sprites.end())
@@ -49,8 +45,6 @@ SpriteRef ArtLibrary::FindSprite(std::string_view a_address) {
 }
 
 AnimationRef ArtLibrary::FindAnimation(std::string_view a_address) {
-    if (const auto registered = m_registeredAnimations.find(a_address); registered != m_registeredAnimations.end())
-        return registered->second;
     ReadIndex();
     const auto entry = m_index->animations.find(a_address);
     if (entry == m_index->animations.end())
@@ -67,15 +61,6 @@ AnimationRef ArtLibrary::FindAnimation(std::string_view a_address) {
     }
     baked.instance = animation;
     return animation;
-}
-
-void ArtLibrary::Register(SpriteRef a_sprite) {
-    const std::string address = a_sprite->Address();
-    m_registeredSprites[address] = std::move(a_sprite);
-}
-
-void ArtLibrary::Register(std::string a_address, Animation a_animation) {
-    m_registeredAnimations[std::move(a_address)] = std::make_shared<Animation>(std::move(a_animation));
 }
 
 void ArtLibrary::ReadIndex() {

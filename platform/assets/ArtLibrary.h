@@ -11,18 +11,17 @@
 #include "platform/Describe.h"
 #include "platform/Sprite.h"
 
-/// The running application's sprites and animations: the baked ones, and those registered over them.
-/// It hands out one instance of each, and keeps a baked one only for as long as somebody else does.
+/// The running application's baked sprites and animations.
+/// It hands out one instance of each, and keeps that only for as long as somebody else does.
 class ArtLibrary {
 public:
+    static constexpr std::string_view kIndexFile = "art/index.json";
+
     static ArtLibrary& Get();
 
     /// Null for an unknown address.
     SpriteRef FindSprite(std::string_view a_address);
     AnimationRef FindAnimation(std::string_view a_address);
-
-    void Register(SpriteRef a_sprite);
-    void Register(std::string a_address, Animation a_animation);
 
     /// Throws ContentError.
     void ReadIndex();
@@ -65,6 +64,4 @@ private:
     Animation::Clip MakeClip(const std::vector<BakedFrame>& a_frames);
 
     std::optional<Index> m_index;
-    ByAddress<SpriteRef> m_registeredSprites;
-    ByAddress<AnimationRef> m_registeredAnimations;
 };

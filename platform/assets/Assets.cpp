@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 
+#include "platform/Content.h"
 #include "platform/PerApp.h"
 #include "platform/assets/ArtLibrary.h"
 
@@ -23,21 +23,17 @@ std::string Unknown(std::string_view a_kind, std::string_view a_address) {
 SpriteRef Assets::GetSprite(std::string_view a_address) {
     if (SpriteRef sprite = ArtLibrary::Get().FindSprite(a_address))
         return sprite;
-    throw std::out_of_range(Unknown("sprite", a_address));
+    throw ContentError(ArtLibrary::kIndexFile, fmt::format("sprites.{}: is missing", a_address));
 }
 
 AnimationRef Assets::GetAnimation(std::string_view a_address) {
     if (AnimationRef animation = ArtLibrary::Get().FindAnimation(a_address))
         return animation;
-    throw std::out_of_range(Unknown("animation", a_address));
+    throw ContentError(ArtLibrary::kIndexFile, fmt::format("animations.{}: is missing", a_address));
 }
 
 bool Assets::HasSprite(std::string_view a_address) {
     return ArtLibrary::Get().FindSprite(a_address) != nullptr;
-}
-
-bool Assets::HasTemplate(std::string_view a_address) {
-    return s_templates->contains(a_address);
 }
 
 TaskOf<SpriteRef> Assets::LoadSprite(const Tracked&, std::string a_address) {
@@ -74,14 +70,6 @@ void Assets::RegisterTemplate(std::string a_address, std::function<void(SceneObj
         a_object.Add<AddressedInstance>();
     };
     (*s_templates)[a_address] = {std::filesystem::path(a_address).stem().string(), buildAndMark};
-}
-
-void Assets::RegisterSprite(SpriteRef a_sprite) {
-    ArtLibrary::Get().Register(std::move(a_sprite));
-}
-
-void Assets::RegisterAnimation(std::string a_address, Animation a_animation) {
-    ArtLibrary::Get().Register(std::move(a_address), std::move(a_animation));
 }
 
 void Assets::ReadIndex() {

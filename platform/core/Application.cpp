@@ -111,7 +111,7 @@ void Application::Simulate() {
     Scheduler::Resume(EFramePhase::TASKS);
     Tweens::Step();
     world.RunLateHooks();
-    Physics::ReportOverlaps();
+    Guarded(Physics::ReportOverlaps);
 
     Scheduler::Resume(EFramePhase::END_OF_FRAME);
     world.DestroyDoomed();

@@ -7,7 +7,3 @@ Quat EulerRotation(Vec3 a_degrees) {
     return glm::angleAxis(angles.y, Vec3(0, 1, 0)) * glm::angleAxis(angles.x, Vec3(1, 0, 0)) *
            glm::angleAxis(angles.z, Vec3(0, 0, 1));
 }
-
-Quat LookRotation(Vec3 a_forward, Vec3 a_up) {
-    return glm::quatLookAtLH(glm::normalize(a_forward), a_up);
-}

@@ -151,10 +151,6 @@ int DateTime::DayOfYear() const {
     return (*this - DateTime(Year(), 1, 1)).Days() + 1;
 }
 
-int DateTime::DayOfWeek() const {
-    return static_cast<int>(chrono::weekday(DayOf(m_ticks)).c_encoding());
-}
-
 DateTime DateTime::ToLocalTime() const {
     return m_kind == EKind::LOCAL ? *this : (*this + OffsetAt(*this)).WithKind(EKind::LOCAL);
 }

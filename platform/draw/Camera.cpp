@@ -45,12 +45,3 @@ Vec3 Camera::ScreenToWorld(Vec2 a_point) const {
     const View view = GetView();
     return {view.ScreenToWorld(a_point), view.position.z};
 }
-
-Vec2 Camera::WorldToViewport(Vec3 a_point) const {
-    const View view = GetView();
-    return view.WorldToScreen(a_point) / view.screen;
-}
-
-Vec3 Camera::ViewportToWorld(Vec2 a_point) const {
-    return ScreenToWorld(a_point * GetView().screen);
-}

@@ -112,8 +112,7 @@ void ParticleSystem::PaintInCanvas(Painter& a_painter) {
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    if (m_bPlayOnEnable)
-        PlayAlone();
+    PlayAlone();
 }
 
 void ParticleSystem::OnDisable() {
@@ -177,9 +176,8 @@ void ParticleSystem::EmitUntil(float a_time) {
 void ParticleSystem::Emit(int a_count) {
     for (int i = 0; i < a_count && ParticleCount() < m_maxParticles; ++i) {
         const Vec2 direction = Direction(Draw(m_direction));
-        const Vec2 inBox{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})};
         const Color tint = m_palette.empty() ? Color::White() : m_palette[s_generator->engine() % m_palette.size()];
-        m_particles.push_back({.position = inBox * m_box + direction * Draw(m_radius),
+        m_particles.push_back({.position = direction * Draw(m_radius),
                                .velocity = direction * Draw(m_speed),
                                .color = m_startColor * tint,
                                .size = Draw(m_size),

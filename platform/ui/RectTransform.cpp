@@ -12,10 +12,6 @@ RectTransform& RectTransform::Place(Vec2 a_anchor, Vec2 a_offset, Vec2 a_size) {
     return SetAnchor(a_anchor).SetSize(a_size).SetAnchoredPosition(a_offset);
 }
 
-RectTransform& RectTransform::Dock(Vec2 a_anchor, Vec2 a_offset, Vec2 a_size) {
-    return SetPivot(a_anchor).Place(a_anchor, a_offset, a_size);
-}
-
 RectTransform& RectTransform::Stretch(Margins a_margins) {
     const Vec2 low{a_margins.left, a_margins.bottom}, high{a_margins.right, a_margins.top};
     m_sizeBeyondAnchors = -(low + high);

@@ -102,14 +102,12 @@ void TextField::BeginEdit() {
         other->EndEdit();
     *s_edited = this;
     MoveCaret(m_text.size());
-    ShowText();
 }
 
 void TextField::EndEdit() {
     if (!IsEditing())
         return;
     *s_edited = nullptr;
-    ShowText();
     e_onEndEdit.Raise(std::string(m_text));  // A copy, as a handler may set the text.
 }
 
@@ -163,6 +161,4 @@ void TextField::MoveCaret(std::size_t a_byte) {
 void TextField::ShowText() const {
     if (m_label)
         m_label->SetText(m_text);
-    if (m_placeholder)
-        m_placeholder->SetActive(m_text.empty() && !IsEditing());
 }

@@ -10,16 +10,6 @@ Ref<SceneObject> ObjectOf(const Ref<RectTransform>& a_rect) {
     return a_rect ? &a_rect->Object() : nullptr;
 }
 
-Tween TweenAnchoredAxis(const Ref<RectTransform>& a_rect, int a_axis, float a_to, float a_seconds) {
-    const auto get = [a_axis](SceneObject& a_object) { return a_object.Rect().AnchoredPosition()[a_axis]; };
-    const auto set = [a_axis](SceneObject& a_object, float a_value) {
-        Vec2 position = a_object.Rect().AnchoredPosition();
-        position[a_axis] = a_value;
-        a_object.Rect().SetAnchoredPosition(position);
-    };
-    return TweenProperty(ObjectOf(a_rect), get, set, a_to, a_seconds);
-}
-
 }  // namespace
 
 Tween TweenAnchoredPosition(Ref<RectTransform> a_rect, Vec2 a_to, float a_seconds) {
@@ -29,11 +19,11 @@ Tween TweenAnchoredPosition(Ref<RectTransform> a_rect, Vec2 a_to, float a_second
 }
 
 Tween TweenAnchoredX(Ref<RectTransform> a_rect, float a_to, float a_seconds) {
-    return TweenAnchoredAxis(a_rect, 0, a_to, a_seconds);
-}
-
-Tween TweenAnchoredY(Ref<RectTransform> a_rect, float a_to, float a_seconds) {
-    return TweenAnchoredAxis(a_rect, 1, a_to, a_seconds);
+    const auto get = [](SceneObject& a_object) { return a_object.Rect().AnchoredPosition().x; };
+    const auto set = [](SceneObject& a_object, float a_x) {
+        a_object.Rect().SetAnchoredPosition({a_x, a_object.Rect().AnchoredPosition().y});
+    };
+    return TweenProperty(ObjectOf(a_rect), get, set, a_to, a_seconds);
 }
 
 Tween TweenFade(Ref<CanvasGroup> a_group, float a_alpha, float a_seconds) {

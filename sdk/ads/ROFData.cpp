@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
+#include "platform/Format.h"
 #include "platform/Log.h"
 #include "toolkit/core/Strings.h"
 

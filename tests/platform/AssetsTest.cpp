@@ -38,7 +38,8 @@ TEST_F(AssetLoading, ASpriteIsSharedWhileHeldAndFreedWithItsLastHandle) {
 
     const std::weak_ptr<const Sprite> watched = std::exchange(hat, nullptr);
     EXPECT_TRUE(watched.expired());
-    EXPECT_THAT([] { Assets::GetSprite("Hats[XX]"); }, ThrowsMessage<std::exception>(HasSubstr("Hats[XX]")));
+    EXPECT_THAT([] { Assets::GetSprite("Hats[XX]"); },
+                ThrowsMessage<ContentError>(HasSubstr("index.json: sprites.Hats[XX]")));
 }
 
 TEST_F(AssetLoading, LoadsAnswerInALaterFrameAndReportUnknownAddresses) {

@@ -103,7 +103,6 @@ TEST_F(Drawing, TheCameraRelatesTheWorldToTheScreen) {
     camera->Object().SetPosition({1, 1, -10});
     EXPECT_EQ(camera->WorldToScreen({3, 2, 5}), Vec2(150, 75));
     EXPECT_EQ(camera->ScreenToWorld({0, 0}), Vec3(-3, -1, -10));
-    EXPECT_EQ(camera->WorldToViewport({5, 1, 0}), Vec2(1, 0.5f));
 
     camera->m_topColor = Color::Hex(0xFF0000);
     camera->m_bottomColor = Color::Hex(0x0000FF);

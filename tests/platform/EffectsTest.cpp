@@ -30,12 +30,11 @@ protected:
 };
 
 TEST_F(Effects, AFaceLoopsAndATriggerPlaysOnceInBetween) {
-    Assets::RegisterAnimation("Face",
-                              {{{Named("open"), 1}, {Named("blink"), 0.25f}}, {{"CONNECT", {{Named("joy"), 0.5f}}}}});
+    const Animation animation{{{Named("open"), 1}, {Named("blink"), 0.25f}}, {{"CONNECT", {{Named("joy"), 0.5f}}}}};
     SceneObject& face = SceneObject::Create("Face");
     const auto& renderer = face.Add<SpriteRenderer>();
     auto& animator = face.Add<Animator>();
-    animator.SetController(Assets::GetAnimation("Face"));
+    animator.SetController(std::make_shared<Animation>(animation));
     const auto shownAfter = [&](double a_seconds) {
         driver.Advance(a_seconds);
         return renderer.m_sprite->Address();

@@ -14,11 +14,6 @@ namespace {
 enum class EMode { NONE, EUROPE, ASIA = 5 };
 NAMED_ENUM(EMode, NONE, EUROPE, ASIA)
 
-struct Named {
-    std::string id = "none";
-    JSON_RECORD(Named, id)
-};
-
 struct Link {
     enum class EState : uint8_t { OFF, ON };
     NESTED_NAMED_ENUM(EState, OFF, ON)
@@ -28,7 +23,8 @@ struct Link {
     JSON_RECORD(Link, star, state)
 };
 
-struct Save : Named {
+struct Save {
+    std::string id = "none";
     BigInt soft;
     float share = 0.5f;
     bool done = false;
@@ -39,7 +35,7 @@ struct Save : Named {
     std::optional<std::string> note;
 
     bool IsNew() const { return links.empty(); }
-    JSON_DERIVED_RECORD(Save, Named, soft, share, IsNew, done, saved, links, progress, zones, note)
+    JSON_RECORD(Save, id, soft, share, IsNew, done, saved, links, progress, zones, note)
 };
 
 const std::string kEightyDigits = "-" + std::string(40, '9') + std::string(39, '0') + "1";

@@ -39,9 +39,9 @@ protected:
 
 TEST(Eases, MatchTheStandardCurves) {
     const std::tuple<EEase, float, float> cases[] = {
-        {EEase::OUT_QUAD, 0.5f, 0.75f},     {EEase::IN_SINE, 0.5f, 0.2929f},     {EEase::IN_OUT_SINE, 0.75f, 0.8536f},
-        {EEase::OUT_CIRC, 0.5f, 0.8660f},   {EEase::IN_BACK, 0.5f, -0.0877f},    {EEase::OUT_BACK, 0.5f, 1.0877f},
-        {EEase::OUT_BOUNCE, 0.5f, 0.7656f}, {EEase::OUT_ELASTIC, 0.5f, 1.0156f}, {EEase::IN_OUT_CUBIC, 0.25f, 0.0625f},
+        {EEase::OUT_QUAD, 0.5f, 0.75f},        {EEase::IN_SINE, 0.5f, 0.2929f},  {EEase::IN_OUT_SINE, 0.75f, 0.8536f},
+        {EEase::OUT_CIRC, 0.5f, 0.8660f},      {EEase::IN_BACK, 0.5f, -0.0877f}, {EEase::OUT_BACK, 0.5f, 1.0877f},
+        {EEase::IN_OUT_CUBIC, 0.25f, 0.0625f},
     };
     for (const auto& [ease, share, expected] : cases)
         EXPECT_NEAR(Eased(ease, share), expected, kClose) << static_cast<int>(ease);
@@ -120,6 +120,13 @@ TEST_F(Tweening, ALoopingSequenceRewindsAndCallsAgainInEveryPass) {
     EXPECT_EQ(XAfter(1), 0);
     EXPECT_NEAR(XAfter(3), 5, kClose);
     EXPECT_EQ(calls, 3);
+}
+
+TEST_F(Tweening, ASequenceMayEndInAStepThatNeverDoes) {
+    Sequence(*object).AppendInterval(1).Append(Slide(10, 1).SetLoops(Tween::kForever, ELoop::YOYO));
+
+    EXPECT_NEAR(XAfter(1.5), 5, kClose);
+    EXPECT_NEAR(XAfter(0.75), 7.5f, kClose);
 }
 
 TEST_F(Tweening, ASequenceKilledByItsOwnStepGoesNoFurther) {

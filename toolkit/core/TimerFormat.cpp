@@ -1,10 +1,9 @@
 #include "toolkit/core/TimerFormat.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "platform/DateTime.h"
+#include "platform/Format.h"
 
 namespace Orlix {
 

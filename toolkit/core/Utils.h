@@ -1,11 +1,10 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Format.h"
 #include "toolkit/core/ExtensionMethods.h"
 
 namespace Orlix::Utils {

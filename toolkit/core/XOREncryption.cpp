@@ -1,9 +1,8 @@
 #include "toolkit/core/XOREncryption.h"
 
-#include <fmt/core.h>
-
 #include <stdexcept>
 
+#include "platform/Format.h"
 #include "platform/PerApp.h"
 #include "platform/Random.h"
 #include "toolkit/core/Base64.h"

@@ -1,9 +1,8 @@
 #include "toolkit/data/Item.h"
 
-#include <fmt/core.h>
-
 #include <utility>
 
+#include "platform/Format.h"
 #include "toolkit/core/Saturating.h"
 
 namespace Orlix {

@@ -1,7 +1,5 @@
 #include "toolkit/scene/Rotate.h"
 
-#include <glm/ext/quaternion_geometric.hpp>
-
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
