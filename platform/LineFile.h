@@ -8,7 +8,7 @@
 /// file, and a new one begins.
 class LineFile {
 public:
-    explicit LineFile(std::filesystem::path a_path, std::uintmax_t a_bytesAtMost = 512 * 1024);
+    explicit LineFile(std::filesystem::path a_path, std::uintmax_t a_bytesAtMost = std::uintmax_t{512} * 1024);
 
     /// Makes the folder if need be. False when the line could not be written.
     bool Append(std::string_view a_line) const;
