@@ -24,7 +24,8 @@ struct SpriteInfo {
     SpriteBorder border;
 };
 
-/// A picture. Its pixels are read when it is first drawn, and freed with its last handle.
+/// A picture. Its pixels are read when it is first drawn, perhaps again when it is drawn much larger, and freed with
+/// its last handle.
 class Sprite {
 public:
     Sprite(std::string a_address, const SpriteInfo& a_info, std::function<Pixels()> a_readPixels);

@@ -26,7 +26,7 @@ constexpr float kRimWhiteness = 0.55f;
 
 SpriteRef SpriteOf(Pixels a_pixels) {
     const SpriteInfo info{.pixelSize = a_pixels.size};
-    return std::make_shared<Sprite>("", info, [pixels = std::move(a_pixels)]() mutable { return std::move(pixels); });
+    return std::make_shared<Sprite>("", info, [pixels = std::move(a_pixels)] { return pixels; });
 }
 
 /// The rim's cross-section. Filtering turns its clear ends into smooth edges.

@@ -63,19 +63,22 @@ std::vector<Rect> SparsePatches(const Pixels& a_pixels) {
 }  // namespace
 
 const TextureRegion& TextureLevels::For(Surface& a_surface, Vec2 a_sizeOnScreen, EFilter a_filter) {
-    if (m_pixels.values.empty())
+    if (m_pixels.values.empty()) {
         Read();
+        m_patches = SparsePatches(m_pixels);
+    }
     if (m_surface != &a_surface) {
         m_surface = a_surface;
         m_levels.clear();
     }
 
-    const Vec2Int size{HalvedToSuit(m_pixels.size.x, a_sizeOnScreen.x),
-                       HalvedToSuit(m_pixels.size.y, a_sizeOnScreen.y)};
+    const Vec2Int size{HalvedToSuit(m_fullSize.x, a_sizeOnScreen.x),
+                       HalvedToSuit(m_fullSize.y, a_sizeOnScreen.y)};
     for (const Level& level : m_levels) {
         if (level.size == size && level.filter == a_filter)
             return *level.region;
     }
+    KeepPixelsFor(size);
     const auto place = [&](const Pixels& a_pixels) { return Atlas::Of(a_surface).Place(a_pixels, a_filter); };
     m_levels.push_back({size, a_filter, size == m_pixels.size ? place(m_pixels) : place(Reduced(m_pixels, size))});
     return *m_levels.back().region;
@@ -83,16 +86,27 @@ const TextureRegion& TextureLevels::For(Surface& a_surface, Vec2 a_sizeOnScreen,
 
 std::span<const Rect> TextureLevels::PatchesFor(Vec2 a_sizeOnScreen) const {
     const Vec2 texelsAtMost = a_sizeOnScreen * kMostTexelsPerPixel * float{kPatchMargin};
-    const bool bMarginHolds = m_pixels.size.x <= texelsAtMost.x && m_pixels.size.y <= texelsAtMost.y;
+    const bool bMarginHolds = m_fullSize.x <= texelsAtMost.x && m_fullSize.y <= texelsAtMost.y;
     return bMarginHolds ? m_patches : std::span<const Rect>();
 }
 
 std::span<const GradientStop> TextureLevels::PlainMiddle(const SpriteBorder& a_border) {
     if (!m_plainMiddle) {
+        KeepPixelsFor(m_fullSize);
         m_plainMiddle = AsUprightGradient(m_pixels, Vec2Int(a_border.left, a_border.top),
                                           m_pixels.size - Vec2Int(a_border.right, a_border.bottom));
     }
     return *m_plainMiddle;
+}
+
+// The art is made for the largest screens. In a usual window half of it each way is enough, in a quarter of the memory.
+void TextureLevels::KeepPixelsFor(Vec2Int a_size) {
+    const auto isEnough = [a_size](Vec2Int a_kept) { return a_kept.x >= a_size.x && a_kept.y >= a_size.y; };
+    const Vec2Int half = (m_fullSize + 1) / 2;
+    if (!isEnough(m_pixels.size))
+        Read();
+    else if (m_levels.empty() && m_pixels.size != half && isEnough(half))
+        m_pixels = Reduced(m_pixels, half);
 }
 
 void TextureLevels::Read() {
@@ -103,5 +117,5 @@ void TextureLevels::Read() {
     }
     if (m_pixels.values.empty())
         m_pixels = Pixels({1, 1});
-    m_patches = SparsePatches(m_pixels);
+    m_fullSize = m_pixels.size;
 }

@@ -32,9 +32,12 @@ private:
         std::shared_ptr<const TextureRegion> region;
     };
 
+    void KeepPixelsFor(Vec2Int a_size);
     void Read();
 
     std::function<Pixels()> m_readPixels;
+    Vec2Int m_fullSize{0};
+    /// At the full size or at half of it.
     Pixels m_pixels;
     std::vector<Rect> m_patches;
     std::optional<std::vector<GradientStop>> m_plainMiddle;

@@ -247,10 +247,14 @@ TEST_F(Drawing, SmallSpritesShareATextureWithoutBleedingAndLeaveTheirRoomToOther
 }
 
 TEST_F(Drawing, AShrunkenSpriteIsAveragedAndNotSampled) {
-    Show(Picture({256, 256}, [](int a_x, int) { return a_x % 4 == 0 ? kWhite : kBlack; }), {0, 0}).m_size = Vec2(23);
+    auto& stripes = Show(Picture({256, 256}, [](int a_x, int) { return a_x % 4 == 0 ? kWhite : kBlack; }), {0, 0});
+    stripes.m_size = Vec2(23);
     const Screenshot shot = Look();
     for (int x = 0; x < 23; ++x)
         EXPECT_THAT(shot.At({x, 10}), Looks(Rgba{64, 64, 64})) << x;
+
+    stripes.m_size.reset();
+    EXPECT_THAT(Look().At({4, 10}), Looks(kWhite)) << "it is sharp again at its full size";
 }
 
 TEST_F(Drawing, AMostlyClearSpriteIsDrawnInPatchesAndLosesNothing) {
