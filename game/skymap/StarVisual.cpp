@@ -7,7 +7,6 @@
 #include "platform/Animator.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
 
 namespace Nerin {
 namespace {
@@ -48,9 +47,9 @@ void StarVisual::Upgrade(int a_lvl, bool a_isAnim) {
         m_mainRenderer->Object().SetLocalScale(look->scaleMultiplier);
 
     if (a_isAnim) {
-        KillTweens(Object());
+        m_punch.Kill();
         Object().SetLocalScale(m_startScale);
-        TweenPunchScale(Object(), Vec3(kPunch * m_startScale), kPunchSeconds, 1, 1).SetEase(EEase::IN_OUT_SINE);
+        m_punch = TweenPunchScale(Object(), Vec3(kPunch * m_startScale), kPunchSeconds, 1, 1).SetEase(EEase::IN_OUT_SINE);
     }
     UpdateHatIcon(a_lvl);
     UpdateItemIcon(a_lvl);

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Sprite.h"
+#include "platform/Tween.h"
 
 class Animator;
 class SpriteRenderer;
@@ -41,6 +42,7 @@ private:
     void UpdateHatIcon(int a_lvl);
     void UpdateItemIcon(int a_lvl);
 
+    Tween m_punch;
     float m_startScale = 1;
     bool m_hatAlreadySet = false;
     bool m_itemAlreadySet = false;
