@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "app/content/MapLayout.h"
+#include "bench/TimedSurface.h"
+#include "game/flow/GameInstance.h"
 #include "game/flow/SaveControl.h"
 #include "platform/Content.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
@@ -78,6 +80,20 @@ void LaunchAndWarmUp(GameDriver& a_game) {
     a_game.Advance(10);
     a_game.ClosePopups();
     Require(a_game.Soft() > 1, "The carts earn nothing");
+}
+
+double MillisecondsToLoad(GameDriver& a_game, const TimedSurface& a_surface) {
+    const Ref<GameController> left = a_game.Controller();
+    const auto drawnWithTheMap = [&] {
+        a_surface.DrawFrame();
+        return !left && a_game.Controller().IsSkyMapInitialized();
+    };
+    return Milliseconds([&] {
+        GameInstance::I().SwitchGameMode(kLargestMap);
+        GameInstance::I().ReloadScene();
+        a_game.Step();
+        Require(a_game.AdvanceUntil(drawnWithTheMap), "The map does not load");
+    });
 }
 
 void Require(bool a_bHolds, const char* a_failure) {

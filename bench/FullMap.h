@@ -8,6 +8,7 @@
 
 class GameDriver;
 class Preferences;
+class TimedSurface;
 
 inline constexpr auto kLargestMap = Nerin::EGameMode::ASIA;
 inline constexpr Vec2 kMiddleOfMap{0};
@@ -24,6 +25,9 @@ std::shared_ptr<Preferences> CopyToDatabase(const GameDriver& a_game, const std:
 
 /// Launches what was planted, pans to the middle of the map, and plays until all carts are under way.
 void LaunchAndWarmUp(GameDriver& a_game);
+
+/// Switches to the largest map, and counts until it has been drawn. The fades before and after are left out.
+double MillisecondsToLoad(GameDriver& a_game, const TimedSurface& a_surface);
 
 /// Fails the measurement when the game is not in the state that it is meant for.
 void Require(bool a_bHolds, const char* a_failure);

@@ -104,18 +104,20 @@ void MapDrawingAgainstBareSdl() {
     Recorder recorder(surface.Get());
 
     const auto measure = [&](const std::string& a_zoom) {
-        Samples ours, bare;
+        Samples steps, ours, bare;
         for (int frame = -kWarmUpFrames; frame < kDrawnFrames; ++frame) {
-            game.Step();
+            const double step = Milliseconds([&] { game.Step(); });
             const double painting = Milliseconds([&] { DrawList::Get().Paint(recorder); });
             const double drawing = surface.MillisecondsTo([&] { recorder.Replay(); });
             if (frame >= 0) {
+                steps.Add(step);
                 ours.Add(painting + drawing);
                 bare.Add(drawing);
             }
         }
         Report("Full map: drawing at the " + a_zoom + " zoom", ours.Mean(), "ms");
         Report("Full map: that against bare SDL on the same triangles", ours.Mean() / bare.Mean(), "x", AtMost(1.3));
+        Report("Full map: the rest of such a frame", steps.Mean(), "ms", AtMost(1));
     };
     measure("closest");
     game.ZoomOut();
@@ -123,7 +125,7 @@ void MapDrawingAgainstBareSdl() {
 }
 MEASUREMENT(MapDrawingAgainstBareSdl);
 
-/// From the request to leave another map until the full one has been drawn. Its sprites are read anew every time.
+/// Coming from another map, so that its sprites are read anew every time.
 void MapLoad() {
     constexpr int kLoads = 5;
 
@@ -137,17 +139,7 @@ void MapLoad() {
     for (int load = 0; load < kLoads; ++load) {
         game.SwitchTo(EGameMode::EUROPE);
         surface.DrawFrame();
-        loads.Add(Milliseconds([&] {
-            const Ref<GameController> left = game.Controller();
-            GameInstance::I().SwitchGameMode(kLargestMap);
-            GameInstance::I().ReloadScene();
-            const auto drawnWithTheMap = [&] {
-                surface.DrawFrame();
-                return !left && game.Controller().IsSkyMapInitialized();
-            };
-            game.Step();
-            Require(game.AdvanceUntil(drawnWithTheMap), "The map does not load");
-        }));
+        loads.Add(MillisecondsToLoad(game, surface));
         game.AwaitMap();
     }
     Report("Full map: loading, up to its first picture, worst of 5", loads.Worst(), "ms", AtMost(300));
