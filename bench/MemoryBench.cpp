@@ -12,8 +12,8 @@ using namespace Nerin;
 
 namespace {
 
-/// Pools and the graphics driver's caches may settle by this much.
-constexpr double kLevelMegabytes = 2;
+/// The graphics driver's own buffers come and go by up to 3 MB.
+constexpr double kLevelMegabytes = 5;
 
 double HeapMegabytes(GameDriver& a_game) {
     // What the scripted devices have recorded is not the game's.

@@ -49,7 +49,8 @@ void StarVisual::Upgrade(int a_lvl, bool a_isAnim) {
     if (a_isAnim) {
         m_punch.Kill();
         Object().SetLocalScale(m_startScale);
-        m_punch = TweenPunchScale(Object(), Vec3(kPunch * m_startScale), kPunchSeconds, 1, 1).SetEase(EEase::IN_OUT_SINE);
+        m_punch =
+            TweenPunchScale(Object(), Vec3(kPunch * m_startScale), kPunchSeconds, 1, 1).SetEase(EEase::IN_OUT_SINE);
     }
     UpdateHatIcon(a_lvl);
     UpdateItemIcon(a_lvl);

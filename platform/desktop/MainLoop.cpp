@@ -35,7 +35,8 @@ void MainLoop::Run() {
 void MainLoop::WaitForNextFrame() {
     if (!m_bFocused)
         SDL_WaitEventTimeout(nullptr, kLongestWaitMilliseconds);
-    // A frame that is a little late is made up for. A longer delay moves the schedule, so that no frames hurry after it.
+    // A frame that is a little late is made up for. A longer delay moves the schedule, so that no frames hurry after
+    // it.
     m_frameDue = std::max(m_frameDue + kFrameLength, std::chrono::steady_clock::now() - kFrameLength);
     std::this_thread::sleep_until(m_frameDue);
 }

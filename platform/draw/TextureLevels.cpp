@@ -72,8 +72,7 @@ const TextureRegion& TextureLevels::For(Surface& a_surface, Vec2 a_sizeOnScreen,
         m_levels.clear();
     }
 
-    const Vec2Int size{HalvedToSuit(m_fullSize.x, a_sizeOnScreen.x),
-                       HalvedToSuit(m_fullSize.y, a_sizeOnScreen.y)};
+    const Vec2Int size{HalvedToSuit(m_fullSize.x, a_sizeOnScreen.x), HalvedToSuit(m_fullSize.y, a_sizeOnScreen.y)};
     for (const Level& level : m_levels) {
         if (level.size == size && level.filter == a_filter)
             return *level.region;
