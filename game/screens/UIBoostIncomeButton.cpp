@@ -104,6 +104,9 @@ void UIBoostIncomeButton::PlayCoeffAnimation() {
 }
 
 void UIBoostIncomeButton::OnButtonClick() {
+    if (m_allCoeffs.empty())
+        return;  // It has no offer yet, and is hidden only by standing beside the safe area.
+
     GameInstance::ShowRewardedWithSubstitution(Object(), Bind(this, &UIBoostIncomeButton::OnFinishAds),
                                                Constants::Ads::AD_BOOST_INCOME + std::to_string(Coeff()));
 }

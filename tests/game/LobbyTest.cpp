@@ -183,6 +183,11 @@ TEST_F(Multiplier, StaysHiddenWhenNoneIsConfigured) {
     StartOffering({});
     game.Advance(80);
     EXPECT_GT(game.ScreenPoint(game.Find("Multiplier")).x, game.display->size.x);
+
+    game.display->safeArea = Rect{{0, 0}, {300, 960}};
+    game.Step(2);
+    ASSERT_TRUE(game.Tap("Multiplier"));
+    EXPECT_THAT(AdsStarted(), IsEmpty());
 }
 
 class AdsBreak : public Lobby {

@@ -147,6 +147,8 @@ TEST_P(DamagedRecord, LeavesTheGamePlayableAndTheOthersUntouched) {
 
         const auto [first, last] = kFollowers.equal_range(damaged.key);
         for (const Record& other : GameRecords()) {
+            if (GameInstance::Mode() == EGameMode::ASIA && other.key.ends_with("ASIA"))
+                continue;  // The damaged profile has led there, and leaving saves the map.
             const std::string key = other.StoredKey();
             const bool bFollows = std::any_of(first, last, [&](auto& a_pair) { return a_pair.second == other.key; });
             // A start that the damage held up, or led to another map, has not yet saved what it otherwise would.

@@ -103,7 +103,7 @@ protected:
         return ReadFile(logFile).value_or("").find(a_line, a_since) != std::string::npos;
     }
 
-    /// Watches far more closely than Eventually, as a commit takes a millisecond or two.
+    /// Watches far more closely than Eventually, as the commit follows within milliseconds.
     bool WatchFor(std::string_view a_line, size_t a_since, std::chrono::seconds a_atMost) const {
         const auto deadline = std::chrono::steady_clock::now() + a_atMost;
         while (!HasLogged(a_line, a_since)) {
@@ -112,6 +112,15 @@ protected:
             std::this_thread::sleep_for(50us);
         }
         return true;
+    }
+
+    /// Returns in the middle of the next commit, or soon if that is over already.
+    void WaitUntilWriting() const {
+        std::error_code missing;
+        const auto size = [&] { return std::filesystem::file_size(dataFolder / "preferences.db-wal", missing); };
+        const auto deadline = std::chrono::steady_clock::now() + 300ms;
+        for (const auto before = size(); size() == before && std::chrono::steady_clock::now() < deadline;) {
+        }
     }
 
     void Click(Vec2 a_point) {
@@ -180,8 +189,10 @@ void Kills::ProvokeSaveAndKill(EMoment a_moment, ChildProcess& a_program) {
     if (a_moment != EMoment::START_UP)
         Require(WatchFor(kSaveLine, since, 60s), "The game did not save");
 
-    // From 10 microseconds to a tenth of a second, so that some fall inside the commit whatever the disk's speed.
-    std::this_thread::sleep_for(std::chrono::duration<double>(std::pow(10, dice.Between(-5, -1))));
+    if (dice.OneIn(2))
+        WaitUntilWriting();
+    else  // From 10 microseconds to a tenth of a second, to fall on either side of it whatever the machine's speed.
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::pow(10, dice.Between(-5, -1))));
     a_program.Signal(SIGKILL);
     const std::optional<int> status = a_program.Wait();
     Require(status == 128 + SIGKILL || (status == 0 && a_moment == EMoment::CLOSING), a_program.Output());
