@@ -39,9 +39,9 @@ protected:
 
 TEST(Eases, MatchTheStandardCurves) {
     const std::tuple<EEase, float, float> cases[] = {
-        {EEase::OUT_QUAD, 0.5f, 0.75f},        {EEase::IN_SINE, 0.5f, 0.2929f},  {EEase::IN_OUT_SINE, 0.75f, 0.8536f},
-        {EEase::OUT_CIRC, 0.5f, 0.8660f},      {EEase::IN_BACK, 0.5f, -0.0877f}, {EEase::OUT_BACK, 0.5f, 1.0877f},
-        {EEase::IN_OUT_CUBIC, 0.25f, 0.0625f},
+        {EEase::OUT_QUAD, 0.5f, 0.75f},     {EEase::IN_SINE, 0.5f, 0.2929f},     {EEase::IN_OUT_SINE, 0.75f, 0.8536f},
+        {EEase::OUT_CIRC, 0.5f, 0.8660f},   {EEase::IN_BACK, 0.5f, -0.0877f},    {EEase::OUT_BACK, 0.5f, 1.0877f},
+        {EEase::OUT_BOUNCE, 0.5f, 0.7656f}, {EEase::OUT_ELASTIC, 0.5f, 1.0156f}, {EEase::IN_OUT_CUBIC, 0.25f, 0.0625f},
     };
     for (const auto& [ease, share, expected] : cases)
         EXPECT_NEAR(Eased(ease, share), expected, kClose) << static_cast<int>(ease);
