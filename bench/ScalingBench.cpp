@@ -66,7 +66,7 @@ void AddRound(Costs& io_costs, int a_rows) {
 
 /// The two sizes take turns, so that both meet the same load.
 void FourTimesTheStars() {
-    constexpr int kRounds = 5;
+    constexpr int kRounds = 11;
     Costs small, large;
     for (int round = 0; round < kRounds; ++round) {
         AddRound(small, 2);

@@ -27,6 +27,13 @@ float Animation::ShareAt(double a_seconds) const {
     return m_played == kNotStarted ? 0.f : 1.f;
 }
 
+void Animation::Prefetch() const {
+    constexpr std::size_t kCacheLine = 64;
+    constexpr std::size_t kWithSubclass = sizeof(Animation) + 2 * kCacheLine;
+    for (std::size_t offset = 0; offset < kWithSubclass; offset += kCacheLine)
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + offset);
+}
+
 void Animation::Seek(double a_position) {
     m_position = a_position;
     if (a_position + kTimeTolerance < delay) {
@@ -90,6 +97,13 @@ void Timeline::Insert(double a_at, const std::shared_ptr<Animation>& a_step) {
     m_steps.insert(std::find_if(m_steps.begin(), m_steps.end(), startsLater), {at, end, a_step});
     a_step->bInSequence = true;
     m_passSeconds = std::max(m_passSeconds, end);
+}
+
+void Timeline::PrefetchSteps() const {
+    for (const Step& step : m_steps) {
+        if (!step.bOver && step.at <= m_shown)
+            step.animation->Prefetch();
+    }
 }
 
 // Of two steps that set one value the later has the last word; going backwards, the earlier.

@@ -13,6 +13,8 @@ namespace {
 
 PerApp<std::vector<std::shared_ptr<Animation>>> s_playing;
 
+constexpr std::size_t kLookAhead = 4;
+
 class PosedAnimation final : public Animation {
 public:
     PosedAnimation(Life a_target, float a_seconds, std::function<TweenPose()> a_begin)
@@ -48,6 +50,11 @@ void Tweens::Step() {
 
     // By index, as callbacks start more tweens; those wait for the next frame.
     for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
+        // Drawing leaves none of them in the cache, and waiting for memory is most of what this loop costs.
+        if (i + 2 * kLookAhead < count) {
+            playing[i + 2 * kLookAhead]->Prefetch();
+            playing[i + kLookAhead]->PrefetchSteps();
+        }
         Animation& animation = *playing[i];
         if (!animation.IsAlive() || animation.bPaused || animation.bInSequence)
             continue;
