@@ -195,6 +195,15 @@ TEST_F(ConfigsHolder, LoadsOnceAndTellsOfFailure) {
     EXPECT_EQ(Scenes::FindAll<Configs>().size(), 1u);
 }
 
+TEST_F(ConfigsHolder, TwoLoadsAtOnceLeaveOneHolder) {
+    Register("Holder");
+    const auto first = Configs::Load({}, "Holder");
+    const auto second = Configs::Load({}, "Holder");
+    app.Step(2);
+    EXPECT_EQ(Scenes::FindAll<Configs>().size(), 1u);
+    EXPECT_THAT(app.log.Errors(), ElementsAre("Two singletons at a time!"));
+}
+
 TEST_F(ConfigsHolder, ComesFromItsUsualAddressUnderAParent) {
     SceneObject& parent = SceneObject::Create("Managers");
     Utils::LoadConfigPrefab(parent);

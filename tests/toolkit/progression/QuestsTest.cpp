@@ -110,6 +110,25 @@ TEST_F(Quests, KeepTheirTargetsProgressAndPaidRewardsOverARestart) {
     EXPECT_TRUE(quests->ClaimReward("QUEST_SPEND"));
 }
 
+TEST_F(Quests, AGameMayClaimAtOnceAndTakeTheGrantingItemBack) {
+    quests->e_onQuestComplete.Add(
+        Unowned([this](const Quest& a_quest) { bag.Add(quests->ClaimReward(a_quest.Id()).value()); }));
+    quests->e_onQuestRemove.Add(
+        Unowned([this](const Quest& a_quest) { bag.Remove("QUEST", a_quest.IdWithoutPrefix(), 1, true); }));
+    Grant({"SPEND"});
+    bag.Remove(Coins(50));
+    Tick();
+    EXPECT_TRUE(bag.Has("Resource", "KEY", 2));
+    EXPECT_FALSE(bag.Has("QUEST", "SPEND", 1));
+    quests->Save();
+
+    StartGame();
+    Tick();
+    EXPECT_TRUE(quests->AllQuests().empty());
+    EXPECT_EQ(bag.ItemsAmount("Badge"), 1);
+    EXPECT_THAT(heard, ElementsAre("add SPEND", "progress SPEND", "complete SPEND", "remove SPEND"));
+}
+
 TEST_F(Quests, OneMayGrantTheNextAndNoneIsActiveTwice) {
     Grant({"WELCOME", "UNKNOWN"});
     Tick();
