@@ -24,7 +24,7 @@ const std::vector<std::string>& Names() {
 }
 
 std::string GetName() {
-    return Orlix::RandomOf(Names());
+    return Orlix::Random(Names());
 }
 
 }  // namespace Nerin::RandomNames

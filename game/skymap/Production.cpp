@@ -81,7 +81,7 @@ void Production::DoOnTick() {
     const Ref<Cart> cart = m_queue.front();
     m_queue.pop_front();
     if (cart)
-        cart->Launch(Orlix::RandomOf(m_star->Connections()));
+        cart->Launch(Orlix::Random(m_star->Connections()));
 }
 
 void Production::Enqueue(Cart& a_cart) {

@@ -100,6 +100,15 @@ TEST_P(Panels, AKeptPopupOpensAgainAsNew) {
     }
 }
 
+TEST_P(Panels, AnUnopenedPopupClosesAllTheSameWhileHidden) {
+    Listen(*popup);
+    popup->Close();
+    driver.Advance(0.55);
+    EXPECT_TRUE(popup && popup->IsClosing());
+    driver.Advance(0.1);
+    EXPECT_THAT(reports, ElementsAre("start", "deleted"));
+    EXPECT_FALSE(popup);
+}
 TEST_P(Panels, ABarePopupOpensOnGameTimeAndStillFinishesClosing) {
     const Ref<PopupPanel> bare = screen->AddChild("Bare").Add<PopupPanel>();
     bare->Show();

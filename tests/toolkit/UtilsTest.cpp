@@ -56,7 +56,7 @@ TEST(Utils, DrawsWithinItsBounds) {
     app.Start();
     std::set<int> elements, near;
     for (int i = 0; i < 200; ++i) {
-        elements.insert(RandomOf(std::vector{4, 5, 6}));
+        elements.insert(Orlix::Random(std::vector{4, 5, 6}));
         near.insert(RandomNear(2, 3));
         const std::vector<int> numbers = RndNums(0, 4, 3);
         EXPECT_EQ(std::set(numbers.begin(), numbers.end()).size(), 3u);
@@ -65,7 +65,7 @@ TEST(Utils, DrawsWithinItsBounds) {
     EXPECT_THAT(near, ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(RndNums(0, 3, 3), ElementsAre(0, 1, 2));
     EXPECT_THAT(RndNums(0, 3, 5), IsEmpty());
-    EXPECT_EQ(RandomOf(std::vector<std::string>()), "");
+    EXPECT_EQ(Orlix::Random(std::vector<std::string>()), "");
     EXPECT_EQ(GetSafe(std::array{1, 2}, 2), 0);
     EXPECT_EQ(GetSafe(std::vector{1, 2}, -1), 0);
 }

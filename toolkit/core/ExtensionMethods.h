@@ -53,7 +53,7 @@ typename List::value_type GetSafe(const List& a_list, int a_index) {
 
 /// A uniformly drawn element, or the type's empty value for an empty list.
 template <class List>
-typename List::value_type RandomOf(const List& a_list) {
+typename List::value_type Random(const List& a_list) {
     return GetSafe(a_list, Random::Int(0, static_cast<int>(a_list.size())));
 }
 

@@ -35,7 +35,7 @@ void FindAllComponents(SceneObject* a_object, std::vector<T*>& a_foundList) {
 
 template <class T>
 T GetRandomFromList(const std::vector<T>& a_list) {
-    return RandomOf(a_list);
+    return Random(a_list);
 }
 
 /// "( a\tb\t )", or "" for an empty list. Elements may be pointers or optionals, of which the empty are skipped.

@@ -78,7 +78,7 @@ bool Audio::PlaySound(std::string_view a_id, int a_index, ESFXType a_type) {
     if (variants == audio.m_typeClipTable.end())
         return false;
 
-    const AudioClip clip = a_index < 0 ? RandomOf(variants->second) : GetSafe(variants->second, a_index);
+    const AudioClip clip = a_index < 0 ? Random(variants->second) : GetSafe(variants->second, a_index);
     if (!clip || !audio.PassesReplayGuard(a_id, clip))
         return false;
     audio.m_soundDelayTable[variants->first] = Time::SinceSceneLoad();

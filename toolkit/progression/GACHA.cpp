@@ -28,7 +28,7 @@ std::optional<Item> GachaBox::GenerateReward() const {
         return Item{item->type, item->id, Random::Int(item->amount, SaturatingAdd(item->max, 1))};
     }
     Log::Error("Couldn't generate reward by weight!");
-    return RandomOf(InnerRewardList).item;
+    return Random(InnerRewardList).item;
 }
 
 std::vector<Item> GachaBox::OpenBox(int a_amount) const {
