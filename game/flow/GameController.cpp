@@ -190,8 +190,10 @@ void GameController::OnUpgradeClosed() {
 }
 
 void GameController::EndPlay() {
-    m_user->EndPlay();
-    gameUI->EndPlay();
+    if (m_user)
+        m_user->EndPlay();
+    if (gameUI)
+        gameUI->EndPlay();
 }
 
 }  // namespace Nerin

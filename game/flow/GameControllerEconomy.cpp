@@ -105,6 +105,7 @@ bool GameController::BuyZone(int a_zoneIdx, int a_keys) {
     SkyMap->CheckZoneForNeighbours(a_zoneIdx);
     m_skySave.zonesBought.push_back(a_zoneIdx);
     SkyMap->NeighbourSectorsDetect();
+    SkyMap->SetSectorForPurchase(true);
 
     VibroController::Vibrate();
     RateUsCheck();

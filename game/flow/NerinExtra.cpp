@@ -151,7 +151,9 @@ Vec3 GetAngleOn2D(Vec3 a_from, Vec3 a_to) {
     if (length < kShortestDirection)
         return Vec3(0);
 
-    const float degrees = std::acos(std::clamp(-direction.y / length, -1.f, 1.f)) * kDegreesPerRadian;
+    // The arc cosine is worked out in double precision and then rounded, as a float one can differ in the last digit.
+    const double cosine = std::clamp(-direction.y / length, -1.f, 1.f);
+    const float degrees = static_cast<float>(std::acos(cosine)) * kDegreesPerRadian;
     return {0, 0, direction.x >= 0 ? degrees : -degrees};
 }
 

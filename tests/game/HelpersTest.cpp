@@ -40,6 +40,9 @@ TEST(Sequences, StartAsThePricesExpect) {
 TEST(Angles, AreMeasuredFromStraightDown) {
     for (const auto& [to, degrees] : {std::pair{Vec2(0, -1), 0}, {{1, 0}, 90}, {{-1, 0}, -90}, {{0, 1}, 180}, {{}, 0}})
         EXPECT_NEAR(GetAngleOn2D({1, 1, 0}, {to + 1.f, 5}).z, degrees, 1e-3);
+    // To the last digit of a float, which a single-precision arc cosine misses for these two.
+    EXPECT_EQ(GetAngleOn2D({}, {0.3f, 0.4f, 0}).z, 143.130096f);
+    EXPECT_EQ(GetAngleOn2D({}, {-0.5f, -0.1f, 0}).z, -78.6900711f);
 }
 
 TEST(EventTimes, ParseOnlyInTheirOwnForm) {

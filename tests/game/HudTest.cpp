@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/flow/GameInstance.h"
 #include "game/screens/SmallEffects.h"
 #include "game/screens/UIFlagButton.h"
 #include "game/screens/UIPanelAppear.h"
@@ -108,6 +109,22 @@ TEST_F(Hud, FliesAKeyAndATrophyHomeWhileThePlayerPans) {
     game.Step(2);
     EXPECT_GT(keyIcon.LocalScale().x, 1);
     EXPECT_GT(gallery.LocalScale().x, 1);
+}
+
+TEST_F(Hud, CountsTheMoneyTwiceASecondOfGameTime) {
+    game.StartOn(CountriesInAColumn({0}), /*soft=*/100);
+    const Label& money = game.Find("Counters/Money/Number").Require<Label>();
+    game.SetSoft(12345);
+    game.Advance(0.55);
+    EXPECT_EQ(money.Text(), "12.3 K");
+
+    GameInstance::PauseGame(true);
+    game.SetSoft(999);
+    game.Advance(2);
+    EXPECT_EQ(money.Text(), "12.3 K");
+    GameInstance::PauseGame(false);
+    game.Advance(0.55);
+    EXPECT_EQ(money.Text(), "999 ");
 }
 
 TEST_F(Hud, AsksForARatingAfterAZoneUntilThePlayerGivesOne) {

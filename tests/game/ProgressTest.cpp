@@ -177,6 +177,9 @@ TEST_F(Progress, AnEventMapIsNeverACompletedContinent) {
     game.SwitchTo(EGameMode::EVENT_MARS);
     game.Choose();
     game.LinkCountry(0);
+    game.Advance(0.5);
+    EXPECT_TRUE(game.TryFind("ResVFX_Key"));
+    EXPECT_FALSE(game.TryFind("ResVFX_Obj")) << "A trophy";
     game.LoseFocus();
 
     EXPECT_EQ(game.Keys(), 1);

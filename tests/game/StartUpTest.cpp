@@ -79,6 +79,10 @@ TEST_F(StartUp, CanMakeTheBalanceFromItsTemplate) {
     game.Launch();
     Configs::Destroy(/*a_immediate=*/true);
     EXPECT_EQ(Configs::GetTimeForOfflineBonus(), Vec2(2, 20));
+    EXPECT_EQ(Configs::GetBoostChangeDelay(), 5);
+    EXPECT_EQ(Configs::GetConditionForEventAvailable(), 0);
+    EXPECT_FALSE(Configs::GetBoostIncomeData());
+    EXPECT_FALSE(Configs::GetEventsData());
     EXPECT_FALSE(Configs::GetSectorDataConfig(1));
 
     Configs::Load();
