@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/flow/GameInstance.h"
+#include "game/flow/User.h"
 #include "platform/Label.h"
 #include "tests/support/game/GameDriver.h"
 
@@ -129,6 +130,19 @@ TEST_F(Continents, TheRevealWaitsForAPanelThatIsClosing) {
     game.Advance(5);
     ASSERT_TRUE(game.Find("Continents").IsActive());
     EXPECT_TRUE(game.Tap("Continents/ASIA/Select"));
+}
+
+TEST_F(Continents, TheFirstChoiceOfAProfileWithoutAContinentIsReported) {
+    CompleteEurope();
+    game.Advance(5.7);
+    game.Controller().User().uData.continentCode = EGameMode::NONE;
+    Travel("ASIA");
+    game.Choose();
+    OpenPanel();
+    Travel("EUROPE");
+
+    EXPECT_THAT(game.vendors.events->Lines("first_continent"),
+                ElementsAre(R"(first_continent {"continent":"ASIA"} flushed)"));
 }
 
 }  // namespace
