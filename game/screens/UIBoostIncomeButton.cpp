@@ -98,9 +98,10 @@ void UIBoostIncomeButton::PlayCoeffAnimation() {
         m_coeffSequence.Play();
         return;
     }
-    m_coeffSequence = Sequence(*this).AppendInterval(1).Append(
+    m_coeffSequence = Sequence(*this).Append(
         TweenPunchScale(m_coeffText->Object(), Vec3(0.35f), 0.7f, /*a_vibrato=*/0, /*a_elasticity=*/0.5f));
-    m_coeffSequence.SetLoops(Tween::kForever, ELoop::YOYO);
+    // The delay comes once, before the first pulse; from then on the text pulses without a rest.
+    m_coeffSequence.SetDelay(1).SetLoops(Tween::kForever, ELoop::YOYO);
 }
 
 void UIBoostIncomeButton::OnButtonClick() {

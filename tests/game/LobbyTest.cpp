@@ -136,6 +136,21 @@ TEST_F(Multiplier, StepsThroughItsOffersAndStaysOnTheLast) {
     }
 }
 
+TEST_F(Multiplier, PulsesWithoutARest) {
+    StartOffering({2, 3});
+    ASSERT_TRUE(game.AdvanceUntil([&] { return Offer() == "x2"; }, 12));
+    game.Advance(1.2);
+
+    game.frameSeconds = 1.0 / 20;
+    double rest = 0, longestRest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        rest = std::abs(game.Find("Multiplier/Factor").LocalScale().x - 1) < 0.01f ? rest + game.frameSeconds : 0;
+        longestRest = std::max(longestRest, rest);
+    }
+    EXPECT_LT(longestRest, 0.2);
+}
+
 TEST_F(Multiplier, RunsForAsManyMinutesAsItMultipliesAndThenStartsOver) {
     StartOffering({2, 3, 5});
     ASSERT_TRUE(game.AdvanceUntil([&] { return Offer() == "x3"; }, 90));

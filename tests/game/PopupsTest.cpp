@@ -228,6 +228,18 @@ TEST_F(Gallery, ListsTrophiesFirstInTheOrderWon) {
     EXPECT_EQ(game.Find("Gallery/Bar").Require<Slider>().Value(), 0.25f);
 }
 
+TEST_F(Gallery, HoldsNoTileOnAnEventMap) {
+    Resume(1000);
+    EXPECT_NE(game.TryFind("Gallery/GalleryTile"), nullptr);
+
+    game.SwitchTo(Nerin::Configs::GetEventsData().value().mode);
+    game.Choose();
+    game.LinkCountry(game.Controller().SkySave().userSectors.front()->childIdx);
+    game.Advance(1);
+    EXPECT_EQ(game.TryFind("Gallery/GalleryTile"), nullptr);
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
 class Upgrade : public Popups {
 protected:
     void OpenOn(StarId a_star) {
