@@ -2,6 +2,7 @@
 
 #include "game/screens/Parallax.h"
 #include "game/skymap/CameraController.h"
+#include "game/skymap/DragHandler.h"
 #include "game/skymap/InputControl.h"
 #include "game/skymap/SkyMap.h"
 #include "game/skymap/Star.h"
@@ -43,6 +44,21 @@ TEST_F(MapCamera, KeepsTheMapUnderTheFingerUpToItsBorders) {
     const SkyMap& map = *game.Controller().SkyMap;
     EXPECT_EQ(Centre(), Vec2(map.LeftBorder(), map.BottomBorder()));
     EXPECT_THAT(game.Links(), IsEmpty());
+}
+
+// The map hears of presses that the screens above it let through, so these reach it directly.
+TEST_F(MapCamera, DoesNotPanFromAPressOnTheVeryCornerOfTheScreen) {
+    DragHandler& pointer = game.Controller().SkyMap->Object().Require<DragHandler>();
+    const auto pan = [&](Vec2 a_from) {
+        const Vec2 before = Centre();
+        pointer.e_onPointerDownEvent.Raise({.position = a_from});
+        pointer.e_onDragEvent.Raise({.position = a_from + Vec2(48, -120), .bDragging = true});
+        pointer.e_onEndDragEvent.Raise({.position = a_from + Vec2(48, -120)});
+        return Centre() - before;
+    };
+
+    EXPECT_EQ(pan({0, 0}), Vec2(0));
+    EXPECT_NE(pan({1, 0}), Vec2(0));
 }
 
 TEST_F(MapCamera, PansFromAPriceTagWithoutBuying) {
