@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "game/screens/Parallax.h"
 #include "game/skymap/CameraController.h"
 #include "game/skymap/DragHandler.h"
@@ -71,10 +73,14 @@ TEST_F(MapCamera, PansFromAPriceTagWithoutBuying) {
 }
 
 TEST_F(MapCamera, ZoomsWithAPinchOrTheWheelWithinItsLimits) {
+    std::vector<float> shrunk;
+    CameraController::OnCameraZoomEvent->Add(Unowned([&](float a_change) { shrunk.push_back(a_change); }));
     const Vec2 before = Centre();
     game.Pinch({270, 300}, 400, 100);
     EXPECT_NEAR(View::Current().size, 1 + 300 * 0.003, 1e-4);
     EXPECT_EQ(Centre(), before);
+    EXPECT_NEAR(std::accumulate(shrunk.begin(), shrunk.end(), 0.f), -300 * 0.003, 1e-4);
+    EXPECT_THAT(shrunk, Each(Lt(0)));
 
     game.ZoomOut();
     game.Pinch({270, 300}, 400, 100);
