@@ -1,6 +1,5 @@
 #include "game/skymap/InputControl.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "game/flow/Constants.h"
@@ -22,10 +21,20 @@ constexpr const char* StarMask = Constants::AssetAddresses::StarPrefab;
 constexpr float kStarRayLength = 100;
 constexpr float kGlideSeconds = 0.5f;
 
+/// Below this squared length in pixels, the press position counts as none.
+constexpr float kNoPanSquared = 1e-10f;
+
 constexpr float kShowcaseLeadInSeconds = 0.5f;
 /// Each of the way there, the bounce and the way back.
 constexpr float kShowcaseStepSeconds = 1;
 constexpr float kShowcasePunch = 0.2f;
+
+/// The upper limit is tested first, so that it holds should the two ever cross.
+float Limit(float a_value, float a_upper, float a_lower) {
+    if (a_value > a_upper)
+        return a_upper;
+    return a_value < a_lower ? a_lower : a_value;
+}
 
 }  // namespace
 
@@ -128,12 +137,13 @@ void InputControl::OnClickHandler(Vec2 a_position) {
 }
 
 void InputControl::MoveField(Vec2 a_position) {
-    if (!m_downMousePos)
+    // (0, 0) marks a finger that may not pan: released, pinching, or, as it happens, pressed on the very corner.
+    if (glm::dot(m_downMousePos, m_downMousePos) < kNoPanSquared || !bEnableMove)
         return;
 
-    const Vec2 wanted = m_objectPos + Vec2(m_cam->ScreenToWorld(*m_downMousePos) - m_cam->ScreenToWorld(a_position));
-    m_moveMe->SetPosition({std::clamp(wanted.x, m_skyMap->LeftBorder(), m_skyMap->RightBorder()),
-                           std::clamp(wanted.y, m_skyMap->BottomBorder(), m_skyMap->TopBorder()), 0});
+    const Vec2 wanted = m_objectPos + Vec2(m_cam->ScreenToWorld(m_downMousePos) - m_cam->ScreenToWorld(a_position));
+    m_moveMe->SetPosition({Limit(wanted.x, m_skyMap->RightBorder(), m_skyMap->LeftBorder()),
+                           Limit(wanted.y, m_skyMap->TopBorder(), m_skyMap->BottomBorder()), 0});
 }
 
 void InputControl::HandleZoom() {
@@ -159,7 +169,7 @@ void InputControl::ClearStarIndications() {
     if (m_connection.startStar)
         m_connection.startStar->ActivateDottedLine(false);
     m_connection = {};
-    m_downMousePos.reset();
+    m_downMousePos = Vec2(0);
 }
 
 void InputControl::DropGesture() {

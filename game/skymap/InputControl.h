@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/skymap/Connection.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -72,8 +70,8 @@ private:
     Ref<SkyMap> m_skyMap;
     /// The star that was pressed, and the one under the finger at its last move.
     Connection m_connection;
-    /// Where the finger came down, while it may still pan.
-    std::optional<Vec2> m_downMousePos;
+    /// Where the finger came down, while it may still pan. (0, 0) stands for no pan.
+    Vec2 m_downMousePos{0};
     /// Where the rig was then.
     Vec2 m_objectPos{0};
     /// The distance between two fingers at the last step of a pinch; 0 before the first.

@@ -6,6 +6,7 @@
 #include "game/flow/NerinExtra.h"
 #include "game/skymap/CostCanvas.h"
 #include "game/skymap/DottedLine.h"
+#include "game/skymap/Sector.h"
 #include "game/skymap/Star.h"
 #include "platform/Collider.h"
 #include "platform/SceneObject.h"
@@ -67,9 +68,15 @@ void Pathfinder::OnFingerNotOverStar() {
     m_costCanvas->ClearCostCanvas(false);
 }
 
+/// A country is no member of a chain, nor is anything else on the stars' layer that is not a star.
+Star* Pathfinder::StarOf(const Collider& a_other) {
+    const SceneObject& object = a_other.Object();
+    return object.Get<Sector>() ? nullptr : object.Get<Star>();
+}
+
 void Pathfinder::OnTriggerEnter(Collider& a_other) {
-    const Ref<Star> star = a_other.Object().Require<Star>();
-    if (std::ranges::count(m_starList, star) > 0)
+    const Ref<Star> star = StarOf(a_other);
+    if (!star || std::ranges::count(m_starList, star) > 0)
         return;
 
     m_starList.push_back(star);
@@ -78,9 +85,9 @@ void Pathfinder::OnTriggerEnter(Collider& a_other) {
 }
 
 void Pathfinder::OnTriggerExit(Collider& a_other) {
-    const Ref<Star> star = a_other.Object().Require<Star>();
+    const Ref<Star> star = StarOf(a_other);
     // The start stays in the chain even when the finger is dead on its centre, where the beam has no length.
-    if (!m_start || m_start == star)
+    if (!star || !m_start || m_start == star)
         return;
 
     star->ActivateDottedLine(false);
@@ -95,9 +102,10 @@ void Pathfinder::SetNewOrder() {
     if (m_starList.empty())
         return;
 
-    std::ranges::stable_sort(m_starList, {}, [start = Object().Position()](const Ref<Star>& a_star) {
-        return glm::distance(start, a_star->Position());
-    });
+    const Vec3 start = Object().Position();
+    for (const Ref<Star>& star : m_starList)
+        star->dist = glm::distance(start, star->Position());
+    std::ranges::stable_sort(m_starList, {}, [](const Ref<Star>& a_star) { return a_star->dist; });
     for (size_t i = 0; i + 1 < m_starList.size(); ++i)
         m_starList[i]->PointAt(*m_starList[i + 1]);
     m_starList.back()->ActivateDottedLine(false);

@@ -45,6 +45,7 @@ private:
 
     void Activate();
     void AimBeam(Vec3 a_finger);
+    static Star* StarOf(const Collider& a_other);
     void OnTriggerEnter(Collider& a_other);
     void OnTriggerExit(Collider& a_other);
     void SetNewOrder();

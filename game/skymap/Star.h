@@ -29,6 +29,8 @@ public:
     Ref<Production> production;
     /// Links can be dragged from it: it has one, or it was given as a starting point.
     bool IsConnected = false;
+    /// How far it is from the start of the drag being planned. The planner writes it to order its chain.
+    float dist = 0;
 
     StarData& Data() const { return *m_starData; }
     const SectorData& SectorRecord() const { return *m_sectorData; }

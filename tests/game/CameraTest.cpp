@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "game/screens/Parallax.h"
 #include "game/skymap/CameraController.h"
+#include "game/skymap/DragHandler.h"
 #include "game/skymap/InputControl.h"
 #include "game/skymap/SkyMap.h"
 #include "game/skymap/Star.h"
@@ -45,6 +48,21 @@ TEST_F(MapCamera, KeepsTheMapUnderTheFingerUpToItsBorders) {
     EXPECT_THAT(game.Links(), IsEmpty());
 }
 
+// The map hears of presses that the screens above it let through, so these reach it directly.
+TEST_F(MapCamera, DoesNotPanFromAPressOnTheVeryCornerOfTheScreen) {
+    DragHandler& pointer = game.Controller().SkyMap->Object().Require<DragHandler>();
+    const auto pan = [&](Vec2 a_from) {
+        const Vec2 before = Centre();
+        pointer.e_onPointerDownEvent.Raise({.position = a_from});
+        pointer.e_onDragEvent.Raise({.position = a_from + Vec2(48, -120), .bDragging = true});
+        pointer.e_onEndDragEvent.Raise({.position = a_from + Vec2(48, -120)});
+        return Centre() - before;
+    };
+
+    EXPECT_EQ(pan({0, 0}), Vec2(0));
+    EXPECT_NE(pan({1, 0}), Vec2(0));
+}
+
 TEST_F(MapCamera, PansFromAPriceTagWithoutBuying) {
     const Vec2 tag = game.ScreenPoint(game.Country("ES").m_unlockSectorCanvas->Object());
     const Vec2 before = Centre();
@@ -55,10 +73,14 @@ TEST_F(MapCamera, PansFromAPriceTagWithoutBuying) {
 }
 
 TEST_F(MapCamera, ZoomsWithAPinchOrTheWheelWithinItsLimits) {
+    std::vector<float> shrunk;
+    CameraController::OnCameraZoomEvent->Add(Unowned([&](float a_change) { shrunk.push_back(a_change); }));
     const Vec2 before = Centre();
     game.Pinch({270, 300}, 400, 100);
     EXPECT_NEAR(View::Current().size, 1 + 300 * 0.003, 1e-4);
     EXPECT_EQ(Centre(), before);
+    EXPECT_NEAR(std::accumulate(shrunk.begin(), shrunk.end(), 0.f), -300 * 0.003, 1e-4);
+    EXPECT_THAT(shrunk, Each(Lt(0)));
 
     game.ZoomOut();
     game.Pinch({270, 300}, 400, 100);

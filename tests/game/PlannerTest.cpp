@@ -116,6 +116,23 @@ TEST_F(Planner, IsBlockedByAnObstacleBetweenStarsButNotByOneUnderTheFinger) {
     EXPECT_THAT(game.Links(), ElementsAre(Link({0, 0}, {0, 1})));
 }
 
+TEST_F(Planner, IsBlockedUntilTheLineHasLeftEveryObstacleItCrossed) {
+    TestMap map = ThreeStarsInARow(0.5f);
+    map.obstacles = {{{-0.1f, 0.6f}, {0.1f, 0.64f}}, {{-0.1f, 0.68f}, {0.1f, 0.72f}}};
+    game.StartOn(map, 1000);
+    const Nerin::DottedLine& toFinger = *game.Star({0, 1}).dottedLine;
+    const auto aimAt = [&](float a_y) { game.MoveTo(View::Current().WorldToScreen({0, a_y})); };
+
+    game.DragAndHold({0, 0}, {0, 1});
+    aimAt(0.76f);
+    EXPECT_FALSE(toFinger.IsConnectable());
+    aimAt(0.66f);
+    EXPECT_FALSE(toFinger.IsConnectable());
+    aimAt(0.52f);
+    EXPECT_TRUE(toFinger.IsConnectable());
+    game.Release();
+}
+
 TEST_F(Planner, JudgesAFlickWithinOneFrameLikeASlowDrag) {
     TestMap map = ThreeStarsInARow(0.25f);
     map.obstacles = {Rect::Around({0, 0.375f}, {0.1f, 0.05f})};

@@ -3,7 +3,9 @@
 #include "game/flow/User.h"
 #include "game/skymap/SkyMap.h"
 #include "game/skymap/Star.h"
+#include "game/skymap/UnlockSectorCanvas.h"
 #include "game/skymap/UnlockZoneCanvas.h"
+#include "platform/Renderer.h"
 #include "platform/Scenes.h"
 #include "tests/support/game/GameDriver.h"
 
@@ -56,6 +58,20 @@ TEST_F(Progress, EachCountryDoublesThePriceOfTheNext) {
     EXPECT_THAT(game.vendors.events->Lines("level_start"),
                 ElementsAre(R"(level_start {"country":"FR","level":1,"continent":"EUROPE"})",
                             R"(level_start {"country":"ES","level":2,"continent":"EUROPE"})"));
+}
+
+TEST_F(Progress, ACountryOfferedAndWithdrawnWhileItsTagLoadsEndsWithOneTagAsLastAsked) {
+    game.StartOn(CountriesInAColumn({0, 0, 0}), 1000);
+    Sector& france = game.Country("FR");
+    france.SetCanBeUnlocked(true);
+    france.SetCanBeUnlocked(false);
+    france.SetCanBeUnlocked(true);
+    game.Step(3);
+
+    EXPECT_FALSE(france.m_lock->IsActive());
+    EXPECT_THAT(game.Offered(), ElementsAre("ES", "FR"));
+    EXPECT_THAT(france.Object().GetAllInChildren<UnlockSectorCanvas>(EInactive::INCLUDE), SizeIs(1));
+    EXPECT_EQ(france.Object().Require<Renderer>().m_color, game.Controller().SkyMap->m_colors.purchasable);
 }
 
 TEST_F(Progress, APlayerWhoCannotPayGetsTheCountryForAWholeAd) {
