@@ -28,5 +28,10 @@ function(add_test_suite folder)
     precompile(${folder}_tests <gmock/gmock.h>)
     set_target_properties(${folder}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
     add_dependencies(${folder}_tests content)
+    if(TAMBERQUILL_SANITIZE)
+        # Runs each test program again should the leak checker's tracer fault; the script says why.
+        set_target_properties(${folder}_tests PROPERTIES
+            CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/sanitize/run-test)
+    endif()
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
