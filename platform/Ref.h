@@ -33,9 +33,13 @@ public:
     bool operator==(const Life&) const = default;
 
 private:
+    /// Every reference to a thing reads its cell, so the cells are kept side by side, apart from the things.
     struct Cell {
         int holders = 1;
         bool bAlive = true;
+
+        static void* operator new(std::size_t a_size);
+        static void operator delete(void* a_cell) noexcept;
     };
 
     explicit Life(Cell* a_cell) : m_cell(a_cell) {}
