@@ -36,6 +36,10 @@ protected:
     /// References to it, and to all that is destroyed along with it, are still good here.
     virtual void OnDestroy() {}
 
+    /// Takes it off the frame's list, from its next OnFrame on, or puts it back. A component that has nothing to do
+    /// for a while spares the frame a visit to it.
+    void WantFrames(bool a_bWanted);
+
 private:
     friend class SceneObject;
     friend class World;

@@ -9,6 +9,12 @@ void Component::SetEnabled(bool a_bEnabled) {
     SyncRunning();
 }
 
+void Component::WantFrames(bool a_bWanted) {
+    m_frameHook.bWanted = a_bWanted;
+    if (a_bWanted && m_bRunning)
+        World::Get().Enlist(*this);
+}
+
 void Component::Create() {
     if (!m_object->m_bDying && !std::exchange(m_bCreated, true))
         Guarded([this] { OnCreate(); });

@@ -99,6 +99,13 @@ void Timeline::Insert(double a_at, const std::shared_ptr<Animation>& a_step) {
     m_passSeconds = std::max(m_passSeconds, end);
 }
 
+void Timeline::PrefetchStepList() const {
+    constexpr std::size_t kCacheLine = 64;
+    const auto* const list = reinterpret_cast<const char*>(m_steps.data());
+    for (std::size_t offset = 0; offset < m_steps.size() * sizeof(Step); offset += kCacheLine)
+        __builtin_prefetch(list + offset);
+}
+
 void Timeline::PrefetchSteps() const {
     for (const Step& step : m_steps) {
         if (!step.bOver && step.at <= m_shown)

@@ -22,8 +22,10 @@ public:
     /// Shows it as it is that long after it was made. Before its start it is rewound, to play again.
     void Seek(double a_position);
 
-    // These ask for memory that Advance will read, so that it arrives while other animations are played.
+    // These ask for memory that Advance will read, so that it arrives while other animations are played. Each reads
+    // only what the one before asked for.
     void Prefetch() const;
+    virtual void PrefetchStepList() const {}
     virtual void PrefetchSteps() const {}
 
     Life target;
@@ -68,6 +70,7 @@ public:
     void Append(const std::shared_ptr<Animation>& a_step);
     void Join(const std::shared_ptr<Animation>& a_step) { Insert(m_lastAppendedAt, a_step); }
     void Insert(double a_at, const std::shared_ptr<Animation>& a_step);
+    void PrefetchStepList() const override;
     void PrefetchSteps() const override;
 
 private:

@@ -51,10 +51,12 @@ void Tweens::Step() {
     // By index, as callbacks start more tweens; those wait for the next frame.
     for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
         // Drawing leaves none of them in the cache, and waiting for memory is most of what this loop costs.
-        if (i + 2 * kLookAhead < count) {
-            playing[i + 2 * kLookAhead]->Prefetch();
+        if (i + 3 * kLookAhead < count)
+            playing[i + 3 * kLookAhead]->Prefetch();
+        if (i + 2 * kLookAhead < count)
+            playing[i + 2 * kLookAhead]->PrefetchStepList();
+        if (i + kLookAhead < count)
             playing[i + kLookAhead]->PrefetchSteps();
-        }
         Animation& animation = *playing[i];
         if (!animation.IsAlive() || animation.bPaused || animation.bInSequence)
             continue;

@@ -23,6 +23,7 @@ public:
 
     std::string authored = "unset";
     std::function<void()> onFrame;
+    using Component::WantFrames;
 
 private:
     void Note(const std::string& a_hook) { m_diary.push_back(Object().Name() + " " + a_hook); }
@@ -83,6 +84,26 @@ TEST_F(Scene, ATemplateIsWholeBeforeItsComponentsWake) {
     driver.Step();
     root.SetActive(true);
     EXPECT_THAT(Take(), ElementsAre("a disabled", "b disabled", "a enabled", "b enabled"));
+}
+
+TEST_F(Scene, AComponentCanLeaveTheFramesListAndComeBack) {
+    Witness& resting = Running("a");
+    resting.onFrame = [&] { resting.WantFrames(false); };
+    driver.Step(2);
+    EXPECT_THAT(Take(), ElementsAre("a frame", "a late", "a late"));
+
+    resting.onFrame = nullptr;
+    resting.WantFrames(true);
+    resting.WantFrames(true);  // Listed once.
+    driver.Step();
+    EXPECT_THAT(Take(), ElementsAre("a frame", "a late"));
+
+    resting.SetEnabled(false);
+    resting.WantFrames(true);  // Not while it is off.
+    driver.Step();
+    resting.SetEnabled(true);
+    driver.Step();
+    EXPECT_THAT(Take(), ElementsAre("a disabled", "a enabled", "a frame", "a late"));
 }
 
 TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {

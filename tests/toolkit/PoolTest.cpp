@@ -101,6 +101,16 @@ TEST_F(Pools, ObjectsWithALifetimeEndByThemselvesAfterEachActivation) {
         EXPECT_FALSE(coin->IsActive());
     }
     EXPECT_FALSE(plain);
+
+    // One found to be for ever is looked at again when next activated.
+    const Ref<SceneObject> kept = SceneObject::Create("Kept");
+    Lifetime& life = kept->Add<Lifetime>();
+    app.Advance(1);
+    kept->SetActive(false);
+    life.lifetime = 0.5f;
+    kept->SetActive(true);
+    app.Advance(0.6);
+    EXPECT_FALSE(kept);
 }
 
 TEST_F(Pools, EffectsPlayOnlyWhereThePlayerWouldSeeThem) {

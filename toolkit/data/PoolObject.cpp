@@ -6,9 +6,16 @@
 
 namespace Orlix {
 
+void Lifetime::OnEnable() {
+    m_timer = 0;
+    WantFrames(true);
+}
+
 void Lifetime::OnFrame() {
-    if (lifetime <= 0)
+    if (lifetime <= 0) {
+        WantFrames(false);
         return;
+    }
     m_timer += Time::Delta();
     if (m_timer >= lifetime) {
         m_timer = 0;

@@ -19,11 +19,12 @@ protected:
 /// Ends its object, pooled or not, a set time after each activation.
 class Lifetime : public Component {
 public:
-    /// Seconds of game time. 0 or less is for ever.
+    /// Seconds of game time. 0 or less is for ever. Read at each frame of an activation until it is found to be for
+    /// ever, which then holds until the next activation: most pooled objects have no lifetime, and are many.
     float lifetime = -1;
 
 protected:
-    void OnEnable() override { m_timer = 0; }
+    void OnEnable() override;
     virtual void Expire();
 
 private:
