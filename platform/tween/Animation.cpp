@@ -113,6 +113,13 @@ void Timeline::PrefetchSteps() const {
     }
 }
 
+void Timeline::PrefetchTarget() const {
+    for (const Step& step : m_steps) {
+        if (!step.bOver && step.at <= m_shown)
+            step.animation->PrefetchTarget();
+    }
+}
+
 // Of two steps that set one value the later has the last word; going backwards, the earlier.
 void Timeline::Show(double a_seconds) {
     const bool bForwards = a_seconds >= std::exchange(m_shown, a_seconds);

@@ -27,6 +27,8 @@ public:
     void Prefetch() const;
     virtual void PrefetchStepList() const {}
     virtual void PrefetchSteps() const {}
+    /// What showing it changes.
+    virtual void PrefetchTarget() const {}
 
     Life target;
     EEase ease = EEase::OUT_QUAD;
@@ -72,6 +74,7 @@ public:
     void Insert(double a_at, const std::shared_ptr<Animation>& a_step);
     void PrefetchStepList() const override;
     void PrefetchSteps() const override;
+    void PrefetchTarget() const override;
 
 private:
     struct Step {

@@ -44,6 +44,32 @@ private:
     Vec3 m_restScale{1};
 };
 
+/// Moves or scales an object from where it is at its start. A frame plays hundreds of these, so all that one needs is
+/// in its own block.
+class Transformation final : public detail::Animation {
+public:
+    using Getter = Vec3 (SceneObject::*)() const;
+    using Setter = void (SceneObject::*)(Vec3);
+
+    Transformation(const Ref<SceneObject>& a_object, Getter a_get, Setter a_set, Vec3 a_to, float a_seconds)
+        : Animation(a_object.GetLife(), a_seconds), m_object(a_object.Get()), m_get(a_get), m_set(a_set), m_to(a_to) {}
+
+    void PrefetchTarget() const override { __builtin_prefetch(m_object); }
+
+private:
+    // Neither runs once the object is gone.
+    void Begin() override { m_from = (m_object->*m_get)(); }
+    void Show(double a_seconds) override {
+        const float share = Eased(ease, ShareAt(a_seconds));
+        (m_object->*m_set)(share == 1 ? m_to : Mix(m_from, m_to, share));
+    }
+
+    SceneObject* m_object;
+    Getter m_get;
+    Setter m_set;
+    Vec3 m_from{0}, m_to;
+};
+
 /// A Catmull-Rom curve through some points, measured so that it can be walked at an even pace.
 class Curve {
 public:
@@ -87,17 +113,18 @@ private:
 }  // namespace
 
 Tween TweenMove(const Ref<SceneObject>& a_object, Vec3 a_worldPosition, float a_seconds) {
-    return TweenProperty(a_object, &SceneObject::Position, &SceneObject::SetPosition, a_worldPosition, a_seconds);
+    return Tweens::Start(std::make_shared<Transformation>(a_object, &SceneObject::Position, &SceneObject::SetPosition,
+                                                          a_worldPosition, a_seconds));
 }
 
 Tween TweenLocalMove(const Ref<SceneObject>& a_object, Vec3 a_localPosition, float a_seconds) {
-    return TweenProperty(a_object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, a_localPosition,
-                         a_seconds);
+    return Tweens::Start(std::make_shared<Transformation>(a_object, &SceneObject::LocalPosition,
+                                                          &SceneObject::SetLocalPosition, a_localPosition, a_seconds));
 }
 
 Tween TweenScale(const Ref<SceneObject>& a_object, Vec3 a_scale, float a_seconds) {
-    const auto set = [](SceneObject& a_target, Vec3 a_value) { a_target.SetLocalScale(a_value); };
-    return TweenProperty(a_object, &SceneObject::LocalScale, set, a_scale, a_seconds);
+    const Transformation::Setter set = &SceneObject::SetLocalScale;
+    return Tweens::Start(std::make_shared<Transformation>(a_object, &SceneObject::LocalScale, set, a_scale, a_seconds));
 }
 
 Tween TweenScale(const Ref<SceneObject>& a_object, float a_scale, float a_seconds) {

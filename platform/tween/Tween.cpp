@@ -57,6 +57,8 @@ void Tweens::Step() {
             playing[i + 2 * kLookAhead]->PrefetchStepList();
         if (i + kLookAhead < count)
             playing[i + kLookAhead]->PrefetchSteps();
+        if (i + kLookAhead / 2 < count)
+            playing[i + kLookAhead / 2]->PrefetchTarget();
         Animation& animation = *playing[i];
         if (!animation.IsAlive() || animation.bPaused || animation.bInSequence)
             continue;
