@@ -1,5 +1,13 @@
 // The same countries with four times the stars in them, as far apart as before.
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include <fmt/ranges.h>
+
 #include "app/content/MapLayout.h"
 #include "bench/FullMap.h"
 #include "bench/Report.h"
@@ -64,24 +72,71 @@ void AddRound(Costs& io_costs, int a_rows) {
     io_costs.load.Add(MillisecondsToLoad(game, surface));
 }
 
-/// The two sizes take turns, so that both meet the same load.
-void FourTimesTheStars() {
-    constexpr int kRounds = 11;
+constexpr const char* kTrialVariable = "TAMBERQUILL_SCALING_TRIAL";
+constexpr std::string_view kTrialMark = "trial:";
+
+/// For each cost, the larger map's median over the smaller's. The two sizes take turns, so that both meet the same
+/// load.
+std::array<double, 5> RatiosOfATrial() {
+    constexpr int kRounds = 5;
     Costs small, large;
     for (int round = 0; round < kRounds; ++round) {
         AddRound(small, 2);
         AddRound(large, 4);
     }
-    const auto report = [&](const std::string& a_what, Samples Costs::*a_cost, std::optional<Limit> a_limit) {
-        Report("1,152 stars against 288: " + a_what, (large.*a_cost).Median() / (small.*a_cost).Median(), "x", a_limit);
+    std::array<double, 5> ratios{};
+    std::size_t i = 0;
+    for (Samples Costs::*cost : {&Costs::frame, &Costs::drawing, &Costs::load, &Costs::save, &Costs::frameBackToBack})
+        ratios.at(i++) = (large.*cost).Median() / (small.*cost).Median();
+    return ratios;
+}
+
+/// Runs one trial in a process of this program's own, and reads its ratios.
+std::array<double, 5> RatiosOfATrialApart() {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command =
+        fmt::format("{}=1 '{}' --benchmark_filter=FourTimesTheStars 2>/dev/null", kTrialVariable, self);
+    const std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
+    Require(child != nullptr, "A trial does not start");
+    std::array<double, 5> ratios{};
+    bool bRead = false;
+    char line[512];
+    while (std::fgets(line, sizeof line, child.get())) {
+        if (std::string_view(line).starts_with(kTrialMark)) {
+            std::istringstream figures(line + kTrialMark.size());
+            for (double& ratio : ratios)
+                figures >> ratio;
+            bRead = !figures.fail();
+        }
+    }
+    Require(bRead, "A trial gives no figures");
+    return ratios;
+}
+
+/// Where the kernel puts a process's memory decides how much of a map stays in the cache, and that changes from one
+/// process to the next by more than a tenth. So each trial is a process of its own, and the figure is their median.
+void FourTimesTheStars() {
+    if (std::getenv(kTrialVariable)) {
+        fmt::print("{} {}\n", kTrialMark, fmt::join(RatiosOfATrial(), " "));
+        return;
+    }
+    constexpr int kTrials = 5;
+    std::array<Samples, 5> ratios;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const std::array<double, 5> figures = RatiosOfATrialApart();
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            ratios.at(i).Add(figures.at(i));
+    }
+    const auto report = [&](const std::string& a_what, std::size_t a_cost, std::optional<Limit> a_limit) {
+        Report("1,152 stars against 288: " + a_what, ratios.at(a_cost).Median(), "x", a_limit);
     };
-    report("a frame, its drawing aside", &Costs::frame, AtMost(4.5));
-    report("its drawing, with all in view", &Costs::drawing, AtMost(4.5));
-    report("loading, up to the first picture", &Costs::load, AtMost(4.5));
-    report("saving", &Costs::save, AtMost(4.5));
+    report("a frame, its drawing aside", 0, AtMost(4.5));
+    report("its drawing, with all in view", 1, AtMost(4.5));
+    report("loading, up to the first picture", 2, AtMost(4.5));
+    report("saving", 3, AtMost(4.5));
     // With no drawing between them, the smaller map stays in the core's own cache and the larger does not. That
     // compares two kinds of memory more than two sizes, and no player's frames run so.
-    report("undrawn frames back to back", &Costs::frameBackToBack, std::nullopt);
+    report("undrawn frames back to back", 4, std::nullopt);
 }
 MEASUREMENT(FourTimesTheStars);
 
