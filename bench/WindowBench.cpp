@@ -146,7 +146,8 @@ void ReportFrameRate(PlayersDesktop& a_desktop, const WatchedProgram& a_game, co
 
     std::this_thread::sleep_for(1s);  // Until the popup has come to rest.
     const double start = Now(), cpuAtStart = a_game.CpuSeconds();
-    std::this_thread::sleep_for(5s);
+    // A late frame is made up for with one at once, which may fall inside the span: over 10 s, that is 0.1 fps.
+    std::this_thread::sleep_for(10s);
     const double cpu = a_game.CpuSeconds() - cpuAtStart;
     const std::vector<double> frames = a_game.FramesSince(start);
     Require(frames.size() > 1, "The program shows no frames");
