@@ -8,6 +8,12 @@ namespace detail {
 namespace {
 // The frames of a duration must add up to it, whatever the rounding.
 constexpr double kTimeTolerance = 1e-5;
+
+void PrefetchBytes(const void* a_start, std::size_t a_size) {
+    constexpr std::size_t kCacheLine = 64;
+    for (std::size_t offset = 0; offset < a_size; offset += kCacheLine)
+        __builtin_prefetch(static_cast<const char*>(a_start) + offset);
+}
 }  // namespace
 
 Animation::Animation(Life a_target, double a_passSeconds)
@@ -28,10 +34,8 @@ float Animation::ShareAt(double a_seconds) const {
 }
 
 void Animation::Prefetch() const {
-    constexpr std::size_t kCacheLine = 64;
-    constexpr std::size_t kWithSubclass = sizeof(Animation) + 2 * kCacheLine;
-    for (std::size_t offset = 0; offset < kWithSubclass; offset += kCacheLine)
-        __builtin_prefetch(reinterpret_cast<const char*>(this) + offset);
+    constexpr std::size_t kSubclassFields = 128;
+    PrefetchBytes(this, sizeof(Animation) + kSubclassFields);
 }
 
 void Animation::Seek(double a_position) {
@@ -100,23 +104,21 @@ void Timeline::Insert(double a_at, const std::shared_ptr<Animation>& a_step) {
 }
 
 void Timeline::PrefetchStepList() const {
-    constexpr std::size_t kCacheLine = 64;
-    const auto* const list = reinterpret_cast<const char*>(m_steps.data());
-    for (std::size_t offset = 0; offset < m_steps.size() * sizeof(Step); offset += kCacheLine)
-        __builtin_prefetch(list + offset);
+    PrefetchBytes(m_steps.data(), m_steps.size() * sizeof(Step));
 }
 
 void Timeline::PrefetchSteps() const {
-    for (const Step& step : m_steps) {
-        if (!step.bOver && step.at <= m_shown)
-            step.animation->Prefetch();
-    }
+    ForStepsUnderWay(&Animation::Prefetch);
 }
 
 void Timeline::PrefetchTarget() const {
+    ForStepsUnderWay(&Animation::PrefetchTarget);
+}
+
+void Timeline::ForStepsUnderWay(void (Animation::*a_call)() const) const {
     for (const Step& step : m_steps) {
         if (!step.bOver && step.at <= m_shown)
-            step.animation->PrefetchTarget();
+            (*step.animation.*a_call)();
     }
 }
 

@@ -85,6 +85,8 @@ private:
 
     void Show(double a_seconds) override;
     void Rewind() override { Show(-1); }
+    /// On the steps that the last show reached and did not end.
+    void ForStepsUnderWay(void (Animation::*a_call)() const) const;
 
     std::vector<Step> m_steps;  // In the order of their starts.
     double m_lastAppendedAt = 0;
