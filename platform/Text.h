@@ -13,6 +13,16 @@ class TextPicture;
 
 enum class ETextAlign { LEFT, CENTER, RIGHT };
 
+/// Which glyphs a picture of a text holds.
+enum class EGlyphs {
+    /// All of them in white, to be tinted: the shape that outlines and shadows are made from.
+    SHAPES,
+    /// Those of one colour, in white, to be tinted.
+    PLAIN,
+    /// Those with colours of their own, such as emoji, in them.
+    COLORED,
+};
+
 /// Lengths are in the units of the object that shows the text.
 struct TextStyle {
     /// The height of the em square.
@@ -59,8 +69,10 @@ public:
 
     /// The rectangle that the glyphs cover.
     virtual Rect InkBounds() const = 0;
-    /// Paints the glyphs in white, grown all round by a_grow units, with the block's corner at that pixel.
-    virtual Pixels Rasterize(Vec2Int a_size, Vec2 a_corner, float a_pixelsPerUnit, float a_grow) const = 0;
+    /// Paints those glyphs, grown all round by a_grow units, with the block's corner at that pixel. COLORED glyphs keep
+    /// their own shapes whatever a_grow, and a block that has none gives an empty picture of them.
+    virtual Pixels Rasterize(Vec2Int a_size, Vec2 a_corner, float a_pixelsPerUnit, float a_grow,
+                             EGlyphs a_glyphs) const = 0;
 
 private:
     friend class Painter;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
+
+#include <hb-ot.h>
 
 #include "platform/draw/Pixels.h"
 
@@ -29,6 +33,42 @@ float ExtraWeight(PangoFont* a_font, bool a_bBold) {
     if (!font || g_strcmp0(pango_font_description_get_family(font.get()), PangoTextBlock::kMainFamily) != 0)
         return 0;
     return a_bBold ? kBoldExtraWeight : kRegularExtraWeight;
+}
+
+/// Cairo paints these glyphs in their own colours, from the bitmaps or the layers of the font.
+bool HasColors(PangoFont* a_font) {
+    hb_font_t* font = a_font ? pango_font_get_hb_font(a_font) : nullptr;
+    hb_face_t* face = font ? hb_font_get_face(font) : nullptr;
+    return face && (hb_ot_color_has_png(face) || hb_ot_color_has_layers(face));
+}
+
+/// Whether a run of glyphs belongs in that picture, or in the picture of the other kind.
+bool Holds(EGlyphs a_glyphs, const PangoGlyphItem& a_run) {
+    return a_glyphs == EGlyphs::SHAPES || (a_glyphs == EGlyphs::COLORED) == HasColors(a_run.item->analysis.font);
+}
+
+/// Of a surface of coverage, in white, or of one in colour.
+Pixels PixelsOf(cairo_surface_t* a_surface) {
+    const unsigned char* row = cairo_image_surface_get_data(a_surface);
+    if (!row)
+        throw std::runtime_error("There is no room for the picture of a text");
+    const bool bColored = cairo_image_surface_get_format(a_surface) == CAIRO_FORMAT_ARGB32;
+    Pixels pixels({cairo_image_surface_get_width(a_surface), cairo_image_surface_get_height(a_surface)});
+    Rgba* target = pixels.values.data();
+    for (int y = 0; y < pixels.size.y; ++y, row += cairo_image_surface_get_stride(a_surface)) {
+        for (int x = 0; x < pixels.size.x; ++x) {
+            if (!bColored) {
+                *target++ = {row[x], row[x], row[x], row[x]};
+                continue;
+            }
+            // Premultiplied, as Rgba is, in a word of the machine's own order.
+            std::uint32_t argb = 0;
+            std::memcpy(&argb, row + 4 * x, sizeof argb);
+            *target++ = {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                         static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+        }
+    }
+    return pixels;
 }
 
 /// What Pango knows of the place before the character that starts at that byte.
@@ -86,6 +126,8 @@ void PangoTextBlock::PlaceLines() {
     for (int i = 0; i < count; ++i) {
         m_lines.push_back({pango_layout_get_line_readonly(m_layout.get(), i)});
         pango_layout_line_get_extents(m_lines[i].glyphs, &inks[i], &extents[i]);
+        for (const GSList* link = m_lines[i].glyphs->runs; link; link = link->next)
+            m_bHasColoredGlyphs |= Holds(EGlyphs::COLORED, *static_cast<const PangoGlyphItem*>(link->data));
         m_size.x = std::max(m_size.x, ToUnits(extents[i].width));
     }
     m_size.y = count * LineHeight();
@@ -130,45 +172,48 @@ std::size_t PangoTextBlock::ByteAt(Vec2 a_point) const {
     return g_utf8_offset_to_pointer(text + byte, charactersPast) - text;
 }
 
-Pixels PangoTextBlock::Rasterize(Vec2Int a_size, Vec2 a_corner, float a_pixelsPerUnit, float a_grow) const {
-    const Owned<cairo_surface_t, cairo_surface_destroy> mask(
-        cairo_image_surface_create(CAIRO_FORMAT_A8, a_size.x, a_size.y));
-    const Owned<cairo_t, cairo_destroy> context(cairo_create(mask.get()));
+Pixels PangoTextBlock::Rasterize(Vec2Int a_size, Vec2 a_corner, float a_pixelsPerUnit, float a_grow,
+                                 EGlyphs a_glyphs) const {
+    const bool bColored = a_glyphs == EGlyphs::COLORED;
+    if (bColored && !m_bHasColoredGlyphs)
+        return {};
+    const Owned<cairo_surface_t, cairo_surface_destroy> canvas(
+        cairo_image_surface_create(bColored ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_A8, a_size.x, a_size.y));
+    const Owned<cairo_t, cairo_destroy> context(cairo_create(canvas.get()));
     cairo_t* cairo = context.get();
-
-    // As paths, since Cairo would put each glyph on a whole pixel and space them unevenly. Only baselines go there.
+    cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+
     const double scale = ToUnits(PANGO_SCALE) * a_pixelsPerUnit;
     for (const Line& line : m_lines) {
         Vec2 pen{a_corner.x + line.origin.x * a_pixelsPerUnit,
                  std::round(a_corner.y - line.origin.y * a_pixelsPerUnit)};
         for (const GSList* link = line.glyphs->runs; link; link = link->next) {
             const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
-            cairo_save(cairo);
-            cairo_move_to(cairo, pen.x, pen.y);
-            cairo_scale(cairo, scale, scale);
-            pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
-            cairo_restore(cairo);
-
-            const float grow = a_grow + ExtraWeight(run.item->analysis.font, Style().bBold) * Style().size;
-            cairo_set_line_width(cairo, 2 * grow * a_pixelsPerUnit);
-            cairo_stroke_preserve(cairo);
-            cairo_fill(cairo);
+            PangoFont* font = run.item->analysis.font;
+            if (Holds(a_glyphs, run)) {
+                cairo_save(cairo);
+                cairo_move_to(cairo, pen.x, pen.y);
+                cairo_scale(cairo, scale, scale);
+                // Glyphs in colour are pictures, which only Cairo can paint. The others are paths, since Cairo would
+                // put each glyph on a whole pixel and space them unevenly: only baselines go there.
+                if (bColored)
+                    pango_cairo_show_glyph_string(cairo, font, run.glyphs);
+                else
+                    pango_cairo_glyph_string_path(cairo, font, run.glyphs);
+                cairo_restore(cairo);
+                if (!bColored) {
+                    const float grow = a_grow + ExtraWeight(font, Style().bBold) * Style().size;
+                    cairo_set_line_width(cairo, 2 * grow * a_pixelsPerUnit);
+                    cairo_stroke_preserve(cairo);
+                    cairo_fill(cairo);
+                }
+            }
             pen.x += ToUnits(pango_glyph_string_get_width(run.glyphs)) * a_pixelsPerUnit;
         }
     }
-    cairo_surface_flush(mask.get());
-
-    const unsigned char* coverage = cairo_image_surface_get_data(mask.get());
-    if (!coverage)
-        throw std::runtime_error("There is no room for the picture of a text");
-    Pixels pixels(a_size);
-    Rgba* target = pixels.values.data();
-    for (int y = 0; y < a_size.y; ++y, coverage += cairo_image_surface_get_stride(mask.get())) {
-        for (int x = 0; x < a_size.x; ++x)
-            *target++ = {coverage[x], coverage[x], coverage[x], coverage[x]};
-    }
-    return pixels;
+    cairo_surface_flush(canvas.get());
+    return PixelsOf(canvas.get());
 }
 
 float PangoTextBlock::LineHeight() const {

@@ -25,7 +25,8 @@ public:
     Rect CaretAt(std::size_t a_byte) const override;
     std::size_t ByteAt(Vec2 a_point) const override;
     Rect InkBounds() const override { return m_ink; }
-    Pixels Rasterize(Vec2Int a_size, Vec2 a_corner, float a_pixelsPerUnit, float a_grow) const override;
+    Pixels Rasterize(Vec2Int a_size, Vec2 a_corner, float a_pixelsPerUnit, float a_grow,
+                     EGlyphs a_glyphs) const override;
 
 private:
     struct Line {
@@ -45,4 +46,5 @@ private:
     Vec2 m_size{0};
     Rect m_ink;
     bool m_bEllipsized = false;
+    bool m_bHasColoredGlyphs = false;
 };

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/Log.h"
 
@@ -20,15 +21,20 @@ int MixerVolume(float a_volume) {
     return static_cast<int>(std::lround(a_volume * MIX_MAX_VOLUME));
 }
 
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 SdlSoundOutput::SdlSoundOutput() {
+    // With no sound card, ALSA writes every step of its search for one on the terminal; the line below says it all.
+    snd_lib_error_set_handler(Quiet);
     m_bOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
               Mix_OpenAudioDevice(kFramesPerSecond, AUDIO_S16SYS, kSpeakers, kFramesPerBuffer, nullptr, 0) == 0;
+    snd_lib_error_set_handler(nullptr);
     if (m_bOpen)
         Mix_AllocateChannels(kChannels);
     else
-        Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
+        Log::Error("No sound device, so the game is silent: {}", SDL_GetError());
 }
 
 SdlSoundOutput::~SdlSoundOutput() {

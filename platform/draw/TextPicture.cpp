@@ -57,6 +57,7 @@ void TextPicture::Draw(Surface& a_surface, Batch& a_batch, const ScreenTransform
     drawLayer(m_shadow, style.shadowColor * fade, style.shadowOffset * m_scale);
     drawLayer(m_outline, style.outlineColor * fade, Vec2(0));
     drawLayer(m_glyphs, a_color, Vec2(0));
+    drawLayer(m_coloredGlyphs, Color::White().WithAlpha(a_color.a), Vec2(0));
 }
 
 void TextPicture::Refresh(Surface& a_surface, float a_scale) {
@@ -76,18 +77,22 @@ void TextPicture::Rasterize(Surface& a_surface, float a_scale) {
     m_scale = a_scale;
     m_rect = {glm::floor(bounds.min * a_scale) - kMargin, glm::ceil(bounds.max * a_scale) + kMargin};
 
-    const auto grownBy = [&](float a_units) {
-        return m_text.Rasterize(m_rect.Size(), {-m_rect.min.x, m_rect.max.y}, a_scale, a_units);
+    const auto painted = [&](EGlyphs a_glyphs, float a_grow) {
+        return m_text.Rasterize(m_rect.Size(), {-m_rect.min.x, m_rect.max.y}, a_scale, a_grow, a_glyphs);
     };
     const TextStyle& style = m_text.Style();
-    const Pixels glyphs = grownBy(0);
-    const Pixels outline = style.outlineWidth > 0 ? grownBy(style.outlineWidth) : Pixels();
-    m_glyphs = a_surface.Upload(glyphs, EFilter::BILINEAR);
+    m_glyphs = a_surface.Upload(painted(EGlyphs::PLAIN, 0), EFilter::BILINEAR);
+    const Pixels colored = painted(EGlyphs::COLORED, 0);
+    m_coloredGlyphs = colored.values.empty() ? nullptr : a_surface.Upload(colored, EFilter::BILINEAR);
+
+    // The outline and the shadow are of every glyph, those in colour too.
+    if (style.outlineWidth <= 0 && style.shadowColor.a <= 0)
+        return;
+    const Pixels shape = painted(EGlyphs::SHAPES, std::max(style.outlineWidth, 0.f));
     if (style.outlineWidth > 0)
-        m_outline = a_surface.Upload(outline, EFilter::BILINEAR);
+        m_outline = a_surface.Upload(shape, EFilter::BILINEAR);
     if (style.shadowColor.a > 0)
-        m_shadow =
-            a_surface.Upload(Blurred(m_outline ? outline : glyphs, style.shadowBlur * a_scale), EFilter::BILINEAR);
+        m_shadow = a_surface.Upload(Blurred(shape, style.shadowBlur * a_scale), EFilter::BILINEAR);
 }
 
 ScreenTransform TextPicture::Placed(const ScreenTransform& a_transform) const {

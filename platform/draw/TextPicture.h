@@ -28,6 +28,8 @@ private:
     Ref<Surface> m_surface;
     /// White, to be tinted. The last two may be null.
     TextureRef m_glyphs, m_outline, m_shadow;
+    /// Those that have colours of their own, which only fade. Null when there are none.
+    TextureRef m_coloredGlyphs;
     /// The textures' pixels per unit, and where they lie around the block's corner, in those pixels.
     float m_scale = 0;
     Rect m_rect;

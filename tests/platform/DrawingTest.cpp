@@ -85,10 +85,12 @@ protected:
         renderer.m_sprite = std::move(a_sprite);
         return renderer;
     }
-    static Scribble& Write(std::string_view a_text, const TextStyle& a_style, Vec2 a_at) {
+    static Scribble& Write(std::string_view a_text, const TextStyle& a_style, Vec2 a_at,
+                           Color a_color = Color::White()) {
         auto& scribble = Place<Scribble>(a_at);
-        scribble.m_paint = [text = Service<Typesetter>().LayOut(a_text, a_style)](Painter& a_painter, auto& a_object) {
-            a_painter.DrawText(a_object, Vec2(0), *text, Color::White());
+        scribble.m_paint = [text = Service<Typesetter>().LayOut(a_text, a_style), a_color](Painter& a_painter,
+                                                                                           auto& a_object) {
+            a_painter.DrawText(a_object, Vec2(0), *text, a_color);
         };
         return scribble;
     }
@@ -349,6 +351,46 @@ TEST_F(Drawing, TextAtRestIsEquallySharpWhereverItStands) {
 
     label.Object().SetPosition({10.3f, 79.7f, 0});
     EXPECT_TRUE(Look().pixels.values == onTheGrid.values);
+}
+
+TEST_F(Drawing, EmojiKeepTheirColoursWhileTheRestOfTheTextTakesTheTintAndBothFade) {
+    const std::string text = "Ann 🙂";
+    const TextStyle style{.size = 40};
+    const auto block = Service<Typesetter>().LayOut(text, style);
+    const float emojiStart = block->CaretAt(text.find("🙂")).min.x, nameEnd = block->CaretAt(text.find(' ')).min.x;
+    const Color red = Color::Hex(0xFF0000);
+    Scribble& label = Write(text, style, {10, 80}, red);
+
+    // The name's pixels are shades of the tint, and the emoji's are yellow, brighter the less the text is faded.
+    struct Seen {
+        int namePixels = 0, nameOffTheTint = 0, emojiYellow = 0;
+    };
+    const auto look = [&] {
+        Seen seen;
+        const Screenshot shot = Look();
+        for (float y = 25; y < 80; ++y) {
+            for (float x = 10; x < 10 + nameEnd; ++x) {
+                const Rgba pixel = shot.At({x, y});
+                seen.namePixels += pixel.r > 0;
+                seen.nameOffTheTint += pixel.g > 0 || pixel.b > 0;
+            }
+            for (float x = 10 + emojiStart; x < 10 + block->Size().x; ++x) {
+                const Rgba pixel = shot.At({x, y});
+                seen.emojiYellow = std::max(seen.emojiYellow, std::min<int>(pixel.r, pixel.g));
+            }
+        }
+        return seen;
+    };
+    const Seen opaque = look();
+    EXPECT_GT(opaque.namePixels, 200);
+    EXPECT_EQ(opaque.nameOffTheTint, 0);
+    EXPECT_GT(opaque.emojiYellow, 200);
+
+    label.Object().DestroyNow();
+    Write(text, style, {10, 80}, red.WithAlpha(0.5f));
+    const Seen faded = look();
+    EXPECT_EQ(faded.nameOffTheTint, 0);
+    EXPECT_NEAR(faded.emojiYellow, opaque.emojiYellow / 2, 3);
 }
 
 TEST_F(Drawing, AGrowingTextIsRasterisedOnlyNowAndThenAndOnceMoreAtRest) {

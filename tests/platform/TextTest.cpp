@@ -27,9 +27,26 @@ TEST_F(Typesetting, EveryScriptHasItsGlyphsAndTheSameLineHeight) {
 TEST_F(Typesetting, HanCharactersTakeTheFormOfTheLanguage) {
     const auto pictureIn = [&](const char* a_language) {
         typesetter.SetLanguage(a_language);
-        return LayOut("直")->Rasterize({50, 50}, {0, 0}, 1, 0).values;
+        return LayOut("直")->Rasterize({50, 50}, {0, 0}, 1, 0, EGlyphs::PLAIN).values;
     };
     EXPECT_FALSE(pictureIn("JA") == pictureIn("ZH"));
+}
+
+TEST_F(Typesetting, GlyphsInColourArePaintedApartFromThoseToBeTinted) {
+    const struct {
+        const char* text;
+        EGlyphs glyphs;
+        bool bPainted;
+    } cases[] = {
+        {"🙂", EGlyphs::COLORED, true}, {"🙂", EGlyphs::SHAPES, true}, {"🙂", EGlyphs::PLAIN, false},
+        {"a", EGlyphs::COLORED, false}, {"a", EGlyphs::SHAPES, true},  {"a", EGlyphs::PLAIN, true},
+    };
+    for (const auto& row : cases) {
+        const Pixels picture = LayOut(row.text)->Rasterize({60, 60}, {0, 0}, 1, 0, row.glyphs);
+        EXPECT_EQ(std::ranges::any_of(picture.values, [](Rgba a_pixel) { return a_pixel.a > 0; }), row.bPainted)
+            << row.text << " " << static_cast<int>(row.glyphs);
+    }
+    EXPECT_TRUE(LayOut("a")->Rasterize({60, 60}, {0, 0}, 1, 0, EGlyphs::COLORED).values.empty());
 }
 
 TEST_F(Typesetting, MarkupAndBrokenBytesAreShownAsTheyAre) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "tests/support/VirtualDesktop.h"
 
@@ -92,6 +93,19 @@ TEST_F(RealWindow, SaysInOneLineWhyItCannotStart) {
 
     const auto first = Open();
     expectRefusal(desktop.Launch({TAMBERQUILL_PROBE}), "already running");
+}
+
+TEST_F(RealWindow, WithNoSoundDeviceSaysSoInOneLineAndOnlyThat) {
+    // The sound library's settings, in place of the machine's own, which may well find a device.
+    const auto settings = desktop.home / "alsa.conf";
+    std::ofstream(settings) << "pcm.!default { type hw card NoSuchCard }\n";
+    const auto probe =
+        desktop.Launch({TAMBERQUILL_PROBE}, {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + settings.string()});
+    ASSERT_TRUE(probe->WaitForOutput("size 540x960\n")) << probe->Output();
+    probe->Signal(SIGTERM);
+    EXPECT_EQ(probe->Wait(), 0);
+    EXPECT_THAT(probe->Output(), MatchesRegex("No sound device, so the game is silent: ALSA[^\n]+\n"
+                                              "size 540x960\n(foreground\n)?background\n"));
 }
 
 }  // namespace
