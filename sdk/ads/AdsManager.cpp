@@ -47,42 +47,19 @@ std::string_view AdTypeName(EAdType a_adType) {
 
 // The singleton
 
-bool AdsManager::Exist() {
-    return static_cast<bool>(*m_instance);
-}
-
-AdsManager& AdsManager::Instance() {
-    if (!Exist()) {
-        Log::Error("[Tarvex] AdsManager wasn't created yet!");
-        SceneObject::Create("AdsManager").Add<AdsManager>();
-    }
-    return **m_instance;
-}
-
 AdsManager* AdsManager::FindOrComplain() {
     if (!Exist())
         Log::Error("[Tarvex] Ads Manager doesn't exist!");
-    return m_instance->Get();
+    return Find();
 }
 
 bool AdsManager::Ready() {
     return Exist() && Instance().m_ready;
 }
 
-void AdsManager::Destroy(bool a_immediate) {
-    if (const Ref<AdsManager> manager = std::exchange(*m_instance, nullptr))
-        a_immediate ? manager->Object().DestroyNow() : manager->Object().Destroy();
-}
-
 void AdsManager::OnCreate() {
-    if (Exist()) {
-        Object().SetActive(false);  // It must not start a flow in the rest of this frame.
-        Object().Destroy();
-        Log::Error("[Tarvex] Two AdsManagers at the same time!");
+    if (!Claim("[Tarvex] Two AdsManagers at the same time!"))
         return;
-    }
-    *m_instance = this;
-    Object().KeepAcrossScenes();
     m_mediationComp = Object().Get<MediationComp>();
 }
 
@@ -215,7 +192,7 @@ bool AdsManager::ShowInterWithSubstitution(Ref<SceneObject> a_gameObjectRef, Cal
 }
 
 bool AdsManager::HasLoadedAd(EAdType a_adType, bool a_checkConditionsMet) {
-    const AdsManager* manager = m_instance->Get();
+    const AdsManager* manager = Find();
     if (!manager || !manager->m_mediationComp || !manager->m_mediationComp->IsReady(a_adType))
         return false;
     if (a_adType == EAdType::INTER && a_checkConditionsMet)
