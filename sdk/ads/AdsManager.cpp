@@ -31,6 +31,19 @@ void PassOnConsent(bool a_hasConsent) {
     TarvexAnalytics::ImpressionsAnalyticsComp::SetConsentValues(a_hasConsent);
 }
 
+using ShowAd = EResultCode (*)(Ref<SceneObject>, Callback<bool>, std::string_view);
+
+/// The stand-in is asked, under the placement with the suffix, only when the first kind has no ad loaded.
+bool ShowWithStandIn(ShowAd a_first, ShowAd a_standIn, std::string_view a_suffix, Ref<SceneObject> a_instigator,
+                     const Callback<bool>& a_callback, std::string_view a_placement) {
+    if (!a_instigator)
+        return false;
+    EResultCode result = a_first(a_instigator, a_callback, a_placement);
+    if (result == EResultCode::NOT_LOADED)
+        result = a_standIn(a_instigator, a_callback, fmt::format("{}{}", a_placement, a_suffix));
+    return result == EResultCode::OK;
+}
+
 }  // namespace
 
 std::string_view AdTypeName(EAdType a_adType) {
@@ -173,22 +186,12 @@ EResultCode AdsManager::ShowInterForced(Ref<SceneObject> a_gameObjectRef, Callba
 
 bool AdsManager::ShowRewardedWithSubstitution(Ref<SceneObject> a_gameObjectRef, Callback<bool> a_callback,
                                               std::string_view a_placement) {
-    if (!a_gameObjectRef)
-        return false;
-    EResultCode result = ShowRewarded(a_gameObjectRef, a_callback, a_placement);
-    if (result == EResultCode::NOT_LOADED)
-        result = ShowInterForced(a_gameObjectRef, a_callback, fmt::format("{}_i", a_placement));
-    return result == EResultCode::OK;
+    return ShowWithStandIn(&ShowRewarded, &ShowInterForced, "_i", std::move(a_gameObjectRef), a_callback, a_placement);
 }
 
 bool AdsManager::ShowInterWithSubstitution(Ref<SceneObject> a_gameObjectRef, Callback<bool> a_callback,
                                            std::string_view a_placement) {
-    if (!a_gameObjectRef)
-        return false;
-    EResultCode result = ShowInter(a_gameObjectRef, a_callback, a_placement);
-    if (result == EResultCode::NOT_LOADED)
-        result = ShowRewarded(a_gameObjectRef, a_callback, fmt::format("{}_r", a_placement));
-    return result == EResultCode::OK;
+    return ShowWithStandIn(&ShowInter, &ShowRewarded, "_r", std::move(a_gameObjectRef), a_callback, a_placement);
 }
 
 bool AdsManager::HasLoadedAd(EAdType a_adType, bool a_checkConditionsMet) {
