@@ -2,12 +2,11 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/Component.h"
 #include "platform/Log.h"
-#include "platform/PerApp.h"
 #include "platform/SceneObject.h"
+#include "toolkit/core/LiveInstance.h"
 
 namespace Tarvex {
 
@@ -15,10 +14,10 @@ namespace Tarvex {
 /// `class AdsManager : public Singleton<AdsManager>`. The class names the object that `Instance` makes
 /// (`kObjectName`) and the error that it logs then (`kNotCreatedError`), and calls `Claim` in its `OnCreate`.
 template <class T>
-class Singleton : public Component {
+class Singleton : public Component, public Orlix::LiveInstance<T> {
 public:
-    /// Creates nothing and logs nothing.
-    static bool Exist() { return static_cast<bool>(*m_instance); }
+    using Orlix::LiveInstance<T>::Exist;
+    using Orlix::LiveInstance<T>::Destroy;
 
     /// Without a live instance it logs the class's error and makes one on a new object, which wakes at once.
     static T& Instance() {
@@ -27,12 +26,6 @@ public:
             SceneObject::Create(std::string(T::kObjectName)).template Add<T>();
         }
         return **m_instance;
-    }
-
-    /// The instance is forgotten at once, even when its object lasts until the end of the frame.
-    static void Destroy(bool a_immediate) {
-        if (const Ref<T> instance = std::exchange(*m_instance, nullptr))
-            a_immediate ? instance->Object().DestroyNow() : instance->Object().Destroy();
     }
 
 protected:
@@ -54,7 +47,7 @@ protected:
     }
 
 private:
-    static inline PerApp<Ref<T>> m_instance;
+    using Orlix::LiveInstance<T>::m_instance;
 };
 
 }  // namespace Tarvex
