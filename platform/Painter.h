@@ -33,6 +33,10 @@ struct SpriteStyle {
     bool bFiltered = true;
 };
 
+/// What a fill of that share shows of a rectangle: all of it at 1 or more, none at 0 or less. A radial fill is no
+/// rectangle, and gives the whole one.
+Rect FilledPart(Rect a_rect, EFill a_fill, float a_share);
+
 /// Takes points of an object's own space to the screen.
 struct ScreenTransform {
     Vec2 origin, xAxis, yAxis;

@@ -1,7 +1,6 @@
 #include "game/flow/NerinExtra.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "platform/Image.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
+#include "toolkit/core/ExtensionMethods.h"
 #include "toolkit/core/Persistence.h"
 
 namespace Nerin {
@@ -22,10 +22,6 @@ Orlix::BigNum Soft(BigInt a_amount) {
 
 namespace NerinExtra {
 namespace {
-
-constexpr std::array kSuffixes{"",   "K",  "M",  "B",  "T",  "AA", "AB", "AC", "AD", "AE", "AF", "AG",
-                               "AH", "AI", "AJ", "AK", "AL", "AM", "AN", "AO", "AP", "AQ", "AR"};
-constexpr const char* kSuffixBeyondAll = " o_O";
 
 constexpr float kPunch = 0.2f;
 constexpr float kPunchSeconds = 0.5f;
@@ -55,15 +51,7 @@ Vec3 Mean(const Items& a_items, PositionOf a_positionOf) {
 }  // namespace
 
 std::string GetBigNumWithPrefix(std::string_view a_digits) {
-    if (a_digits.empty())
-        return "-1";
-
-    const size_t thousands = (a_digits.size() - 1) / 3;
-    const size_t whole = a_digits.size() - 3 * thousands;
-    std::string text(a_digits.substr(0, whole));
-    if (thousands > 0)
-        text += fmt::format(".{}", a_digits.substr(whole, a_digits.size() == 4 ? 2 : 1));
-    return text + " " + (thousands < kSuffixes.size() ? kSuffixes[thousands] : kSuffixBeyondAll);
+    return Orlix::GetBigNumWithPrefix(a_digits, /*a_useSpace=*/true);
 }
 
 BigInt Pow(int a_base, int a_exponent) {

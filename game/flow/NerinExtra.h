@@ -28,7 +28,8 @@ Orlix::BigNum Soft(BigInt a_amount);
 /// Small functions that the whole game shares.
 namespace NerinExtra {
 
-/// The short text of an amount's decimal digits, cut and not rounded: "7 ", "1.23 K", "123.4 K", "1.2 M".
+/// The short text of an amount's decimal digits, cut and not rounded: "7 ", "1.23 K", "123.4 K", "1.2 M", "-1.2 M".
+/// The toolkit's text, with the space.
 std::string GetBigNumWithPrefix(std::string_view a_digits);
 
 /// A negative exponent gives the base.

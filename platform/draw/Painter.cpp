@@ -1,5 +1,6 @@
 #include "platform/Painter.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/SceneObject.h"
@@ -12,6 +13,27 @@
 
 namespace {
 constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+}
+
+Rect FilledPart(Rect a_rect, EFill a_fill, float a_share) {
+    const Vec2 empty = a_rect.Size() * (1 - std::clamp(a_share, 0.f, 1.f));
+    switch (a_fill) {
+        case EFill::FROM_LEFT:
+            a_rect.max.x -= empty.x;
+            break;
+        case EFill::FROM_RIGHT:
+            a_rect.min.x += empty.x;
+            break;
+        case EFill::FROM_BOTTOM:
+            a_rect.max.y -= empty.y;
+            break;
+        case EFill::FROM_TOP:
+            a_rect.min.y += empty.y;
+            break;
+        case EFill::RADIAL:
+            break;
+    }
+    return a_rect;
 }
 
 Rect ScreenTransform::Around(const Rect& a_rect) const {

@@ -40,27 +40,6 @@ void Crop(Spans& io_spans, float a_from, float a_to) {
     }
 }
 
-Rect FilledPart(Rect a_rect, EFill a_fill, float a_amount) {
-    const Vec2 empty = a_rect.Size() * std::max(0.f, 1 - a_amount);
-    switch (a_fill) {
-        case EFill::FROM_LEFT:
-            a_rect.max.x -= empty.x;
-            break;
-        case EFill::FROM_RIGHT:
-            a_rect.min.x += empty.x;
-            break;
-        case EFill::FROM_BOTTOM:
-            a_rect.max.y -= empty.y;
-            break;
-        case EFill::FROM_TOP:
-            a_rect.min.y += empty.y;
-            break;
-        case EFill::RADIAL:
-            break;
-    }
-    return a_rect;
-}
-
 }  // namespace
 
 SpriteGrid::SpriteGrid(const Sprite& a_sprite, const Rect& a_rect, const SpriteStyle& a_style)

@@ -80,23 +80,6 @@ void Image::PaintInCanvas(Painter& a_painter) {
 }
 
 void Image::PaintPlain(Painter& a_painter) const {
-    ::Rect bounds = Rect().Bounds();
-    const Vec2 hidden = bounds.Size() * (1 - m_style.fillAmount);
-    switch (m_style.fill) {
-        case EFill::FROM_LEFT:
-            bounds.max.x -= hidden.x;
-            break;
-        case EFill::FROM_RIGHT:
-            bounds.min.x += hidden.x;
-            break;
-        case EFill::FROM_BOTTOM:
-            bounds.max.y -= hidden.y;
-            break;
-        case EFill::FROM_TOP:
-            bounds.min.y += hidden.y;
-            break;
-        case EFill::RADIAL:
-            break;
-    }
+    const ::Rect bounds = FilledPart(Rect().Bounds(), m_style.fill, m_style.fillAmount);
     a_painter.FillGradient(Object(), bounds, m_bottomTint * m_color, m_topTint * m_color);
 }

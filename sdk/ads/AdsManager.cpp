@@ -31,6 +31,19 @@ void PassOnConsent(bool a_hasConsent) {
     TarvexAnalytics::ImpressionsAnalyticsComp::SetConsentValues(a_hasConsent);
 }
 
+using ShowAd = EResultCode (*)(Ref<SceneObject>, Callback<bool>, std::string_view);
+
+/// The stand-in is asked, under the placement with the suffix, only when the first kind has no ad loaded.
+bool ShowWithStandIn(ShowAd a_first, ShowAd a_standIn, std::string_view a_suffix, Ref<SceneObject> a_instigator,
+                     const Callback<bool>& a_callback, std::string_view a_placement) {
+    if (!a_instigator)
+        return false;
+    EResultCode result = a_first(a_instigator, a_callback, a_placement);
+    if (result == EResultCode::NOT_LOADED)
+        result = a_standIn(a_instigator, a_callback, fmt::format("{}{}", a_placement, a_suffix));
+    return result == EResultCode::OK;
+}
+
 }  // namespace
 
 std::string_view AdTypeName(EAdType a_adType) {
@@ -47,42 +60,19 @@ std::string_view AdTypeName(EAdType a_adType) {
 
 // The singleton
 
-bool AdsManager::Exist() {
-    return static_cast<bool>(*m_instance);
-}
-
-AdsManager& AdsManager::Instance() {
-    if (!Exist()) {
-        Log::Error("[Tarvex] AdsManager wasn't created yet!");
-        SceneObject::Create("AdsManager").Add<AdsManager>();
-    }
-    return **m_instance;
-}
-
 AdsManager* AdsManager::FindOrComplain() {
     if (!Exist())
         Log::Error("[Tarvex] Ads Manager doesn't exist!");
-    return m_instance->Get();
+    return Find();
 }
 
 bool AdsManager::Ready() {
     return Exist() && Instance().m_ready;
 }
 
-void AdsManager::Destroy(bool a_immediate) {
-    if (const Ref<AdsManager> manager = std::exchange(*m_instance, nullptr))
-        a_immediate ? manager->Object().DestroyNow() : manager->Object().Destroy();
-}
-
 void AdsManager::OnCreate() {
-    if (Exist()) {
-        Object().SetActive(false);  // It must not start a flow in the rest of this frame.
-        Object().Destroy();
-        Log::Error("[Tarvex] Two AdsManagers at the same time!");
+    if (!Claim("[Tarvex] Two AdsManagers at the same time!"))
         return;
-    }
-    *m_instance = this;
-    Object().KeepAcrossScenes();
     m_mediationComp = Object().Get<MediationComp>();
 }
 
@@ -196,26 +186,16 @@ EResultCode AdsManager::ShowInterForced(Ref<SceneObject> a_gameObjectRef, Callba
 
 bool AdsManager::ShowRewardedWithSubstitution(Ref<SceneObject> a_gameObjectRef, Callback<bool> a_callback,
                                               std::string_view a_placement) {
-    if (!a_gameObjectRef)
-        return false;
-    EResultCode result = ShowRewarded(a_gameObjectRef, a_callback, a_placement);
-    if (result == EResultCode::NOT_LOADED)
-        result = ShowInterForced(a_gameObjectRef, a_callback, fmt::format("{}_i", a_placement));
-    return result == EResultCode::OK;
+    return ShowWithStandIn(&ShowRewarded, &ShowInterForced, "_i", std::move(a_gameObjectRef), a_callback, a_placement);
 }
 
 bool AdsManager::ShowInterWithSubstitution(Ref<SceneObject> a_gameObjectRef, Callback<bool> a_callback,
                                            std::string_view a_placement) {
-    if (!a_gameObjectRef)
-        return false;
-    EResultCode result = ShowInter(a_gameObjectRef, a_callback, a_placement);
-    if (result == EResultCode::NOT_LOADED)
-        result = ShowRewarded(a_gameObjectRef, a_callback, fmt::format("{}_r", a_placement));
-    return result == EResultCode::OK;
+    return ShowWithStandIn(&ShowInter, &ShowRewarded, "_r", std::move(a_gameObjectRef), a_callback, a_placement);
 }
 
 bool AdsManager::HasLoadedAd(EAdType a_adType, bool a_checkConditionsMet) {
-    const AdsManager* manager = m_instance->Get();
+    const AdsManager* manager = Find();
     if (!manager || !manager->m_mediationComp || !manager->m_mediationComp->IsReady(a_adType))
         return false;
     if (a_adType == EAdType::INTER && a_checkConditionsMet)

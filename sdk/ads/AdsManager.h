@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/PerApp.h"
+#include "sdk/Singleton.h"
 #include "sdk/ads/ICDData.h"
 #include "sdk/ads/TarvexCustomSettings.h"
 
@@ -22,9 +23,13 @@ struct AdInfo;
 
 /// The one place through which the game shows ads. It shares its object with a MediationComp and a
 /// TermsAndPrivacyPolicyFlow, survives scene loads, and starts nothing before the consent gate has been passed.
-/// The static operations are safe without a manager.
-class AdsManager : public Component {
+/// The static operations are safe without a manager. One that `Instance` makes lacks its companions, and so never
+/// becomes ready.
+class AdsManager : public Singleton<AdsManager> {
 public:
+    static constexpr std::string_view kObjectName = "AdsManager";
+    static constexpr std::string_view kNotCreatedError = "[Tarvex] AdsManager wasn't created yet!";
+
     enum class EAdType { REWARDED = 0, INTER = 1, BANNER = 2 };
     /// After OK the callback follows. Any other answer changes nothing, and ERROR means that there is no manager.
     enum class EResultCode { OK = 0, NOT_LOADED = 1, ON_COOLDOWN = 3, ERROR = 4 };
@@ -48,12 +53,8 @@ public:
     /// The live cooldown rules. The authored ones hold until a record has been saved.
     ICDData m_icd;
 
-    static bool Exist();
-    /// Without a manager it logs an error and makes one, which lacks its companions and so never becomes ready.
-    static AdsManager& Instance();
     /// The consent gate has been passed and start-up has finished.
     static bool Ready();
-    static void Destroy(bool a_immediate);
 
     /// The callback hears whether the reward was earned. It is dropped if a_gameObjectRef is destroyed first.
     static EResultCode ShowRewarded(Ref<SceneObject> a_gameObjectRef, Callback<bool> a_onFinishAds,
@@ -118,8 +119,6 @@ private:
 
     void CheckConnection();
     void OnConnectionChecked(bool a_hasInternet);
-
-    static inline PerApp<Ref<AdsManager>> m_instance;
 
     bool m_hasInternet = true;
     bool m_ready = false;

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "toolkit/core/Persistence.h"
 
 namespace Tarvex {
 
@@ -52,7 +53,7 @@ std::string ICDData::ToString() const {
         "cooldownGeneral = {}, cooldownSession = {}, cooldownBetween = {},"
         "tutorialCompleteFlag = {}, generalStart = {}, generalCooldownRemained = {}",
         cooldownGeneral, cooldownSession, cooldownBetween, tutorialRequired ? "True" : "False",
-        generalStart.Format("MM/dd/yyyy HH:mm:ss"), generalCooldownPlaytimeRemained);
+        generalStart.Format(Orlix::Persistence::DTFormatSec), generalCooldownPlaytimeRemained);
 }
 
 }  // namespace Tarvex

@@ -10,32 +10,9 @@ namespace TarvexAnalytics {
 using Tarvex::AdInfo;
 using Tarvex::AdsManager;
 
-bool AnalyticsManager::Exist() {
-    return static_cast<bool>(*m_instance);
-}
-
-AnalyticsManager& AnalyticsManager::Instance() {
-    if (!Exist()) {
-        Log::Error("AnalyticsManager wasn't created yet!");
-        SceneObject::Create("AnalyticsManager").Add<AnalyticsManager>();
-    }
-    return **m_instance;
-}
-
-void AnalyticsManager::Destroy(bool a_immediate) {
-    if (const Ref<AnalyticsManager> manager = std::exchange(*m_instance, nullptr))
-        a_immediate ? manager->Object().DestroyNow() : manager->Object().Destroy();
-}
-
 void AnalyticsManager::OnCreate() {
-    if (Exist()) {
-        Object().SetActive(false);  // Its companions must not start in the rest of this frame.
-        Object().Destroy();
-        Log::Error("Already have Analytics on scene!");
+    if (!Claim("Already have Analytics on scene!"))
         return;
-    }
-    *m_instance = this;
-    Object().KeepAcrossScenes();
     m_eventsAnalyticsComp = Object().Get<EventsAnalyticsComp>();
     m_playtimeDataSaver = Object().Get<PlaytimeDataSaver>();
 }

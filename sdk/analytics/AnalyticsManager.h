@@ -5,7 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/EventParameters.h"
-#include "platform/PerApp.h"
+#include "sdk/Singleton.h"
 #include "sdk/ads/AdsManager.h"
 
 namespace TarvexAnalytics {
@@ -17,16 +17,14 @@ class PlaytimeDataSaver;
 /// The one entry for analytics events, which also turns the ads manager's events into them. It shares its object with
 /// an EventsAnalyticsComp, a PlaytimeDataSaver and an AttributionComp, and survives scene loads.
 /// Whatever is reported before Init, and so before the consent gate has been passed, is dropped.
-class AnalyticsManager : public Component {
+class AnalyticsManager : public Tarvex::Singleton<AnalyticsManager> {
 public:
+    static constexpr std::string_view kObjectName = "AnalyticsManager";
+    static constexpr std::string_view kNotCreatedError = "AnalyticsManager wasn't created yet!";
+
     /// The ads manager calls Init once it has the consent flow's result.
     bool m_useAutoInit = true;
     bool m_subscribeToAdsOnStart = true;
-
-    static bool Exist();
-    /// Without a manager it logs an error and makes one.
-    static AnalyticsManager& Instance();
-    static void Destroy(bool a_immediate);
 
     /// CustomEvent("level_start", {{"country", "PT"}, {"level", 3}}). The flag has the event sent at once.
     static void CustomEvent(std::string_view a_eventName, const EventParameters& a_parameters = {},
@@ -53,8 +51,6 @@ private:
     void OnAdError(const MediationAdInfo* a_adInfo, const MediationError* a_error, Tarvex::EAdType a_adType,
                    const std::string& a_placement);
     void OnBannerLoaded();
-
-    static inline PerApp<Ref<AnalyticsManager>> m_instance;
 
     Ref<EventsAnalyticsComp> m_eventsAnalyticsComp;
     Ref<PlaytimeDataSaver> m_playtimeDataSaver;

@@ -205,6 +205,26 @@ TEST_F(Drawing, SlicesTilesAndFills) {
     }
 }
 
+TEST(Fills, ShowTheirShareFromTheirSideAndNeverLessThanNothingOrMoreThanAll) {
+    const Rect bar{{0, 0}, {100, 10}};
+    const struct {
+        EFill fill;
+        float share;
+        Rect shown;
+    } cases[] = {
+        {EFill::FROM_LEFT, 0.75f, {{0, 0}, {75, 10}}},
+        {EFill::FROM_RIGHT, 0.25f, {{75, 0}, {100, 10}}},
+        {EFill::FROM_BOTTOM, 0.5f, {{0, 0}, {100, 5}}},
+        {EFill::FROM_TOP, 0.25f, {{0, 7.5f}, {100, 10}}},
+        {EFill::FROM_LEFT, 1.5f, bar},
+        {EFill::FROM_RIGHT, -1, {{100, 0}, {100, 10}}},
+        {EFill::FROM_TOP, -0.5f, {{0, 10}, {100, 10}}},
+        {EFill::RADIAL, 0.5f, bar},
+    };
+    for (const auto& [fill, share, shown] : cases)
+        EXPECT_EQ(FilledPart(bar, fill, share), shown) << static_cast<int>(fill) << " at " << share;
+}
+
 TEST_F(Drawing, APanelsMiddleLooksTheSameWhetherOrNotItNeedsItsTexture) {
     const auto grey = [](int a_level) { return Rgba::From(Color::White().WithAlpha(a_level / 255.f)); };
     const std::pair<const char*, std::function<Rgba(int, int)>> middles[] = {

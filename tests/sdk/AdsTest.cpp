@@ -3,6 +3,7 @@
 #include "platform/Time.h"
 #include "sdk/ads/AFAttributionSetup.h"
 #include "sdk/ads/DemoButtons.h"
+#include "sdk/analytics/AnalyticsManager.h"
 #include "tests/sdk/SdkFixture.h"
 
 using namespace testing;
@@ -229,6 +230,24 @@ TEST_F(Ads, TheManagersSurviveASceneThatBringsSecondOnes) {
     EXPECT_THAT(mediation.inits, SizeIs(1));
     EXPECT_EQ(AdsManager::ShowRewarded(asker, Answer(), "boost"), OK);
     EXPECT_THAT(events.Lines("video_ads_started"), SizeIs(1));
+}
+
+/// What either manager does when it is asked for after it has gone.
+template <class Manager>
+void ExpectMadeAgainOnDemand(const RecordedLog& a_log, std::string_view a_objectName, std::string_view a_error) {
+    Manager::Destroy(/*a_immediate=*/false);
+    EXPECT_FALSE(Manager::Exist()) << a_objectName;
+    Manager& made = Manager::Instance();
+    EXPECT_EQ(&Manager::Instance(), &made);
+    EXPECT_EQ(made.Object().Name(), a_objectName);
+    EXPECT_EQ(a_log.Count(a_error), 1) << a_objectName;
+}
+
+TEST_F(Ads, TheManagersAreForgottenAtOnceAndMadeAgainOnDemand) {
+    LaunchAccepted();
+    ExpectMadeAgainOnDemand<AdsManager>(driver.log, "AdsManager", "[Tarvex] AdsManager wasn't created yet!");
+    ExpectMadeAgainOnDemand<TarvexAnalytics::AnalyticsManager>(driver.log, "AnalyticsManager",
+                                                               "AnalyticsManager wasn't created yet!");
 }
 
 TEST_F(Ads, TheDemonstrationButtonsWaitForTheirAds) {

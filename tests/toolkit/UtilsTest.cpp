@@ -19,7 +19,12 @@ using testing::IsEmpty;
 TEST(Utils, ShortensLongNumbersByCuttingDigits) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "-1"},
+        {"790", "790"},
+        {"-790", "-790"},
         {"999", "999"},
+        {"7900", "7.90K"},
+        {"-7900", "-7.90K"},
+        {"-79000", "-79.0K"},
         {"1239", "1.23K"},
         {"12399", "12.3K"},
         {"123499", "123.4K"},
@@ -30,6 +35,7 @@ TEST(Utils, ShortensLongNumbersByCuttingDigits) {
     for (const auto& [digits, expected] : cases)
         EXPECT_EQ(GetBigNumWithPrefix(digits, false), expected);
     EXPECT_EQ(GetBigNumWithPrefix("1000", true), "1.00 K");
+    EXPECT_EQ(GetBigNumWithPrefix("-7", true), "-7 ");
 }
 
 TEST(Utils, WritesPercentagesAndLists) {

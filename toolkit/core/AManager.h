@@ -5,6 +5,7 @@
 #include "platform/Event.h"
 #include "platform/PerApp.h"
 #include "platform/SceneObject.h"
+#include "toolkit/core/LiveInstance.h"
 
 namespace Orlix {
 
@@ -14,8 +15,11 @@ std::string SimpleClassName(const std::type_info& a_class);
 /// Makes a component the one live instance of its class: `class Audio : public AManager<Audio>`.
 /// The first to wake wins, and a later one destroys its own object.
 template <class T>
-class AManager : public Component {
+class AManager : public Component, public LiveInstance<T> {
 public:
+    using LiveInstance<T>::Exist;
+    using LiveInstance<T>::Destroy;
+
     /// Raised after `Init`, just before the instance is registered.
     using InitComplete = Event<>;
     static inline PerApp<InitComplete> e_onInitComplete;
@@ -28,18 +32,9 @@ public:
         return **m_instance;
     }
 
-    static bool Exist() { return static_cast<bool>(*m_instance); }
-
-    /// The instance is forgotten at once, even when its object lasts until the end of the frame.
-    static void Destroy(bool a_immediate) {
-        if (Exist()) {
-            SceneObject& object = (*m_instance)->Object();
-            a_immediate ? object.DestroyNow() : object.Destroy();
-        }
-        *m_instance = nullptr;
-    }
-
 protected:
+    using LiveInstance<T>::m_instance;
+
     /// Whether the instance survives scene loads.
     virtual bool DontDOnLoad() const { return false; }
     /// Runs for every destroyed instance, duplicates included.
@@ -69,7 +64,6 @@ protected:
 
     void OnDestroy() override { OnDestroyRoutine(); }
 
-    static inline PerApp<Ref<T>> m_instance;
     bool m_initialized = false;
 };
 

@@ -77,6 +77,8 @@ std::string GetBigNumWithPrefix(std::string_view a_bigNumString, bool a_useSpace
                                               "AH", "AI", "AJ", "AK", "AL", "AM", "AN", "AO", "AP", "AQ", "AR"};
     if (a_bigNumString.empty())
         return "-1";
+    if (a_bigNumString.size() > 1 && a_bigNumString.front() == '-')
+        return "-" + GetBigNumWithPrefix(a_bigNumString.substr(1), a_useSpace);
 
     const size_t magnitude = (a_bigNumString.size() - 1) / 3;
     const size_t head = a_bigNumString.size() - 3 * magnitude;

@@ -81,7 +81,7 @@ inline bool NotNulAndEmpty(std::string_view a_text) {
 /// Rounded down: 0.256 gives "25", or "25%".
 std::string ToPercent(float a_value, bool a_bAddSymbol);
 std::string RemoveNewLinesAndSpaces(std::string a_text);
-/// The short form of a string of digits: "1234" gives "1.23K". An empty one gives "-1".
+/// The short form of a string of digits: "1234" gives "1.23K", and "-1234" gives "-1.23K". An empty one gives "-1".
 std::string GetBigNumWithPrefix(std::string_view a_bigNumString, bool a_useSpace);
 
 // Space

@@ -51,7 +51,12 @@ void LootBoxController::FitSavedBoxesToLayout() {
         if (IsEmpty(layout)) {
             if (box && box->IsSupply())
                 box = nullptr;
-        } else if (IsEmpty(box.get()) || !layout->IsSupply()) {
+        } else if (!layout->IsSupply()) {
+            // The layout fixes only the supply boxes, so the player's own box stays. Earlier versions put a copy of the
+            // layout's box here instead, in state NONE, which nothing moves on: such a box only blocks the slot.
+            if (box && !box->IsSupply() && box->state == EState::NONE)
+                box = nullptr;
+        } else if (IsEmpty(box.get())) {
             box = CopyOfPrototype(layout->id);
         } else if (const LootBoxData* prototype = data->GetBox(layout->id); prototype && box->IsSupply()) {
             // The balance may have changed since the save; the time already waited still counts.

@@ -34,7 +34,7 @@ int TrophyRoad::GainLevels() {
         return 0;
 
     const int before = currentLevel;
-    for (const int reached = FloorToInt(root); currentLevel < reached;)
+    for (const int reached = std::min(FloorToInt(root), kTopLevel); currentLevel < reached;)
         unclaimedReward.push_back(++currentLevel);
     std::sort(unclaimedReward.begin(), unclaimedReward.end());
     unclaimedReward.erase(std::unique(unclaimedReward.begin(), unclaimedReward.end()), unclaimedReward.end());

@@ -13,6 +13,10 @@ namespace Orlix {
 /// It saves itself after every change. Levels are never lost.
 class TrophyRoad {
 public:
+    /// No road climbs higher, whatever its points say: every level passed stays in the saved record until it is
+    /// claimed, and at this many its text is still under 50 KB, small enough to save after every change.
+    static constexpr int kTopLevel = 10'000;
+
     /// The level, the levels just gained, the progress and the unclaimed levels.
     using OnTrophyRoadProgress = Event<int, int, LevelProgress, std::vector<int>>;
     OnTrophyRoadProgress e_onTrophyRoadProgress;

@@ -92,6 +92,26 @@ TEST_F(LootBoxes, TheSavedRowFollowsANewBalanceAndLayout) {
     EXPECT_EQ(app.log.Count("Init new Loot boxes store for player!"), 1);
 }
 
+TEST_F(LootBoxes, ABoxInASlotThatTheLayoutGivesAnOrdinaryBoxIsKeptOverARestart) {
+    constexpr std::string_view kLayout = R"([{"id": "SUPPLY_1"}, {"id": "WOOD"}, {"id": "WOOD"}])";
+    StartGame(kLayout);
+    EXPECT_EQ(boxes->FreeSlotsAmount(), 2);
+    EXPECT_EQ(boxes->AddBox("WOOD"), 1);
+    // What earlier versions left in such a slot at every start.
+    boxes->playerBoxes.slots[2] = std::make_shared<LootBoxData>(*boxes->data->GetBox("WOOD"));
+    boxes->Save();
+
+    StartGame(kLayout);
+    EXPECT_EQ(State(1), NEW);
+    EXPECT_FALSE(boxes->GetMyBox(2));
+    boxes->BoxAction(1, 0);
+    boxes->BoxAction(1, 0);
+    boxes->BoxAction(1, /*seconds=*/10);
+    boxes->BoxAction(1, 0);
+    EXPECT_EQ(gems, 3);
+    EXPECT_EQ(boxes->FreeSlotsAmount(), 2);
+}
+
 TEST_F(LootBoxes, ASupplySlotWithoutAPrototypeDoesNotCostThePlayerTheirBoxes) {
     constexpr std::string_view kLayout = R"([{"id": "SUPPLY_GONE"}, null])";
     StartGame(kLayout);

@@ -1,5 +1,7 @@
 #include "toolkit/progression/TrophyRoad.h"
 
+#include <climits>
+
 #include "tests/toolkit/progression/ProgressionFixture.h"
 
 using namespace Orlix;
@@ -71,4 +73,26 @@ TEST_F(TrophyRoads, AnInvalidRecordStartsAfreshAndAMissingConfigurationGivesNoth
     EXPECT_FALSE(TrophyRoadStatics::Load(nullptr));
     EXPECT_FALSE(TrophyRoadStatics::New(nullptr));
     EXPECT_THAT(app.log.Errors(), ElementsAre("Something went wrong!", "Unable to init Trophy road! Please fix it!"));
+}
+
+TEST_F(TrophyRoads, NoPointsClimbHigherThanTheTop) {
+    EXPECT_EQ(Load(R"({"b": 1})").SetProgress(INT_MAX), TrophyRoad::kTopLevel);
+
+    // A damaged record.
+    app.Prefs().SetString("Road", R"({"currentLevel": 1, "currentProgress": {"x": 1, "y": 2147483647, "z": 2},
+                                          "unclaimedReward": [1]})");
+    TrophyRoad road = Load(R"({"b": 1})");  // A level a point: the points alone would make 2^31 levels.
+
+    EXPECT_EQ(road.currentLevel, TrophyRoad::kTopLevel);
+    EXPECT_EQ(road.currentProgress, (LevelProgress{10'000, INT_MAX, 10'001}));
+    EXPECT_EQ(road.unclaimedReward.size(), 10'000u);
+    EXPECT_EQ(road.unclaimedReward.back(), 10'000);
+    Item reward;
+    EXPECT_TRUE(road.ClaimReward(2, reward));
+    EXPECT_EQ(road.UpdateProgress(1), 0);
+
+    app.Restart();
+    road = Load(R"({"b": 1})");
+    EXPECT_EQ(road.unclaimedReward.size(), 9'999u);
+    EXPECT_EQ(road.SetProgress(INT_MAX), 0);
 }
