@@ -95,12 +95,12 @@ public:
     /// 0 when there is no controller.
     static BigInt GetSoft();
     static bool HasBigNum(const Orlix::BigNum& a_amount);
-    /// Has no floor: ask HasBigNum first.
+    /// Pays only what the wallet holds: false, and nothing paid, when it holds less.
     static bool PayBigNum(const Orlix::BigNum& a_amount);
     /// Adds income, times the rewarded multiplier while one runs.
     void AddEarnings(const Orlix::BigNum& a_earning);
 
-    // Purchases. Those that answer false have changed nothing. The others leave it to the caller to ask HasBigNum.
+    // Purchases. Each pays only what the wallet holds; one refused changes nothing, and those that answer say so.
 
     static Orlix::BigNum GetConnectionCost(const Star& a_first, const Star& a_second);
     /// Only pays: the star builds the link.
