@@ -120,7 +120,7 @@ public:
     void SetAdsBoost(int a_multiplier, float a_secondsLeft);
     /// Pays for an ads break.
     void GiveRewardAfterInter();
-    /// Offers what the stars earned since the map was last saved.
+    /// Offers what the stars earned since the map was last saved, unless that is nothing.
     void CheckOfflineIncome();
 
 protected:

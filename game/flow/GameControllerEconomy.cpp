@@ -191,6 +191,8 @@ void GameController::CheckOfflineIncome() {
 
     const double seconds = std::min<double>(away, window.y);
     const BigNum bonus = Soft(SkyMap->GetOfflineBonus(seconds) / Configs::I().GetOfflineBonusDivider());
+    if (bonus.amount == 0)
+        return;  // Nothing to collect, and an ad to triple it would be watched for nothing.
     gameUI->ShowOfflineIncome(bonus, seconds);
 }
 
