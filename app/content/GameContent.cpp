@@ -91,6 +91,13 @@ Balance LoadBalance() {
         file.Require(Orlix::GetFirstWithTypeUID(balance.m_initialSkyInventory, needed), "m_initialSkyInventory",
                      fmt::format("lacks the item {}/{}", needed.type, needed.id));
     }
+    for (const auto& [member, items] : {std::pair{"m_initialInventory", &balance.m_initialInventory},
+                                        std::pair{"m_initialSkyInventory", &balance.m_initialSkyInventory}}) {
+        for (const Orlix::Item& item : *items)
+            file.Require(item.amount >= 0, member, fmt::format("gives {}/{} a negative amount", item.type, item.id));
+    }
+    file.Require(!balance.upgradeConfig.productionParams.empty(), "upgradeConfig.productionParams",
+                 "needs a row for each level, and has none");
     for (const Vec2Int fraction : balance.upgradeConfig.productionParams)
         file.Require(fraction.x < 2 || fraction.y > 0, "upgradeConfig.productionParams", "needs divisors above 0");
     file.Require(balance.m_offlineBonusDivider > 0, "m_offlineBonusDivider", "must be above 0");
