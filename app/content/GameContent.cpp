@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/map/MapLook.h"
 #include "game/flow/Constants.h"
 #include "platform/Assets.h"
 #include "platform/Content.h"
@@ -63,7 +64,9 @@ MapFile LoadMap(EGameMode a_mode) {
     const SkyConfig& config = map.config;
 
     file.Require(config.GameMode == a_mode, "GameMode", "must be the file's name");
-    file.Require(map.layout.scale > 0, "scale", "must be above 0");
+    // The map's pieces are pooled across maps, and so sized for one scale, before any map is chosen.
+    file.Require(map.layout.scale == MapLook::kMapScale, "scale",
+                 fmt::format("must be {}, the scale of every map", MapLook::kMapScale));
     file.Require(config.camOrthoSizeLimits.x > 0 && config.camOrthoSizeLimits.x <= config.camOrthoSizeLimits.y,
                  "camOrthoSizeLimits", "must be two sizes above 0, the smaller first");
     file.Require(config.allSectors.size() <= kMostEntries, "allSectors", "holds more than 256 countries");
