@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/flow/SkySave.h"
-#include "game/screens/TutorGame.h"
+#include "game/flow/TutorStep.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Task.h"
@@ -23,6 +23,8 @@ class InputControl;
 class Sector;
 class SkyMap;
 class Star;
+class TutorGame;
+class UpgradeCanvas;
 class User;
 struct EventData;
 
@@ -86,7 +88,7 @@ public:
     void EndPlay();
 
     // These three tell the tutorial, while there is one.
-    void TryShowTutorForStep(TutorGame::TUTOR_STEP a_step, Ref<SceneObject> a_track);
+    void TryShowTutorForStep(TUTOR_STEP a_step, Ref<SceneObject> a_track);
     void OnUpgradeCanvasShown(UpgradeCanvas& a_canvas);
     void OnUpgradeClosed();
 

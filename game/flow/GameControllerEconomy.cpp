@@ -7,6 +7,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/NerinExtra.h"
 #include "game/screens/GameUI.h"
+#include "game/screens/TutorGame.h"
 #include "game/screens/VibroController.h"
 #include "game/skymap/SkyMap.h"
 #include "game/skymap/Star.h"
