@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/map/MapLook.h"
 #include "game/flow/Constants.h"
 #include "platform/Assets.h"
 #include "platform/Content.h"
@@ -63,7 +64,9 @@ MapFile LoadMap(EGameMode a_mode) {
     const SkyConfig& config = map.config;
 
     file.Require(config.GameMode == a_mode, "GameMode", "must be the file's name");
-    file.Require(map.layout.scale > 0, "scale", "must be above 0");
+    // The map's pieces are pooled across maps, and so sized for one scale, before any map is chosen.
+    file.Require(map.layout.scale == MapLook::kMapScale, "scale",
+                 fmt::format("must be {}, the scale of every map", MapLook::kMapScale));
     file.Require(config.camOrthoSizeLimits.x > 0 && config.camOrthoSizeLimits.x <= config.camOrthoSizeLimits.y,
                  "camOrthoSizeLimits", "must be two sizes above 0, the smaller first");
     file.Require(config.allSectors.size() <= kMostEntries, "allSectors", "holds more than 256 countries");
@@ -91,6 +94,13 @@ Balance LoadBalance() {
         file.Require(Orlix::GetFirstWithTypeUID(balance.m_initialSkyInventory, needed), "m_initialSkyInventory",
                      fmt::format("lacks the item {}/{}", needed.type, needed.id));
     }
+    for (const auto& [member, items] : {std::pair{"m_initialInventory", &balance.m_initialInventory},
+                                        std::pair{"m_initialSkyInventory", &balance.m_initialSkyInventory}}) {
+        for (const Orlix::Item& item : *items)
+            file.Require(item.amount >= 0, member, fmt::format("gives {}/{} a negative amount", item.type, item.id));
+    }
+    file.Require(!balance.upgradeConfig.productionParams.empty(), "upgradeConfig.productionParams",
+                 "needs a row for each level, and has none");
     for (const Vec2Int fraction : balance.upgradeConfig.productionParams)
         file.Require(fraction.x < 2 || fraction.y > 0, "upgradeConfig.productionParams", "needs divisors above 0");
     file.Require(balance.m_offlineBonusDivider > 0, "m_offlineBonusDivider", "must be above 0");

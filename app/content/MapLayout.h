@@ -36,7 +36,7 @@ struct MapLayout {
         JSON_RECORD(Obstacle, kind, position, outline)
     };
 
-    /// World units to one of the map's.
+    /// World units to one of the map's. The same for every map: MapLook::kMapScale.
     float scale = 1;
     /// In the order of SectorColors.
     std::array<Color, 4> colors;

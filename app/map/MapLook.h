@@ -8,7 +8,8 @@
 /// What the templates of everything on the map share.
 namespace Nerin::MapLook {
 
-/// World units to one of a map's own. What becomes a child of a country is sized for this scale.
+/// World units to one of a map's own, for every map: the content check refuses a map file with another "scale". What
+/// becomes a child of a country is sized for it.
 inline constexpr float kMapScale = 0.03f;
 /// World units to one canvas unit at the closest zoom, where a tag is then as large as it would be on a screen.
 inline constexpr float kCanvasUnit = 1.f / 960;

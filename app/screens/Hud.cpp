@@ -15,6 +15,7 @@
 #include "app/ui/Widgets.h"
 #include "game/flow/GameController.h"
 #include "game/screens/GameUI.h"
+#include "game/screens/TutorGame.h"
 #include "game/screens/UIContinentPanel.h"
 #include "game/screens/UIGalleryPanel.h"
 #include "game/screens/UIOflineIncomePanel.h"

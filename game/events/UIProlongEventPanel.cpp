@@ -10,7 +10,13 @@ namespace Nerin {
 
 void UIProlongEventPanel::OnCreate() {
     m_prolongButton->e_onClick.Add(this, &UIProlongEventPanel::OnProlongClick);
-    m_exitButton->e_onClick.Add(&GameInstance::CloseEvent);
+    m_exitButton->e_onClick.Add(this, &UIProlongEventPanel::OnExitClick);
+}
+
+void UIProlongEventPanel::OnExitClick() {
+    // Unpaused even when there is no continent to go back to and the player stays here.
+    GameInstance::PauseGame(false);
+    GameInstance::CloseEvent();
 }
 
 void UIProlongEventPanel::OnProlongClick() {

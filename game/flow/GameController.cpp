@@ -12,6 +12,7 @@
 #include "game/flow/User.h"
 #include "game/screens/GameUI.h"
 #include "game/screens/LobbyUI.h"
+#include "game/screens/TutorGame.h"
 #include "game/screens/UISelectCountry.h"
 #include "game/skymap/CameraController.h"
 #include "game/skymap/InputControl.h"
@@ -122,7 +123,7 @@ void GameController::ResumeStartedMap() {
 }
 
 void GameController::ResumeTutorial() {
-    TryShowTutorForStep(static_cast<TutorGame::TUTOR_STEP>(m_user->uData.tutorStep), nullptr);
+    TryShowTutorForStep(static_cast<TUTOR_STEP>(m_user->uData.tutorStep), nullptr);
 }
 
 void GameController::OnFirstCountrySelected(Sector& a_sector) {
@@ -174,7 +175,7 @@ void GameController::MoveSwiftlyTo(Vec3 a_position, bool a_bSnap) {
     inputControl->MoveSwiftlyTo(a_position, a_bSnap);
 }
 
-void GameController::TryShowTutorForStep(TutorGame::TUTOR_STEP a_step, Ref<SceneObject> a_track) {
+void GameController::TryShowTutorForStep(TUTOR_STEP a_step, Ref<SceneObject> a_track) {
     if (m_tutorial)
         m_tutorial->SetStep(a_step, std::move(a_track));
 }

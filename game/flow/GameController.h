@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/flow/SkySave.h"
-#include "game/screens/TutorGame.h"
+#include "game/flow/TutorStep.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Task.h"
@@ -23,6 +23,8 @@ class InputControl;
 class Sector;
 class SkyMap;
 class Star;
+class TutorGame;
+class UpgradeCanvas;
 class User;
 struct EventData;
 
@@ -86,7 +88,7 @@ public:
     void EndPlay();
 
     // These three tell the tutorial, while there is one.
-    void TryShowTutorForStep(TutorGame::TUTOR_STEP a_step, Ref<SceneObject> a_track);
+    void TryShowTutorForStep(TUTOR_STEP a_step, Ref<SceneObject> a_track);
     void OnUpgradeCanvasShown(UpgradeCanvas& a_canvas);
     void OnUpgradeClosed();
 
@@ -95,12 +97,12 @@ public:
     /// 0 when there is no controller.
     static BigInt GetSoft();
     static bool HasBigNum(const Orlix::BigNum& a_amount);
-    /// Has no floor: ask HasBigNum first.
+    /// Pays only what the wallet holds: false, and nothing paid, when it holds less.
     static bool PayBigNum(const Orlix::BigNum& a_amount);
     /// Adds income, times the rewarded multiplier while one runs.
     void AddEarnings(const Orlix::BigNum& a_earning);
 
-    // Purchases. Those that answer false have changed nothing. The others leave it to the caller to ask HasBigNum.
+    // Purchases. Each pays only what the wallet holds; one refused changes nothing, and those that answer say so.
 
     static Orlix::BigNum GetConnectionCost(const Star& a_first, const Star& a_second);
     /// Only pays: the star builds the link.
@@ -120,7 +122,7 @@ public:
     void SetAdsBoost(int a_multiplier, float a_secondsLeft);
     /// Pays for an ads break.
     void GiveRewardAfterInter();
-    /// Offers what the stars earned since the map was last saved.
+    /// Offers what the stars earned since the map was last saved, unless that is nothing.
     void CheckOfflineIncome();
 
 protected:

@@ -7,6 +7,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/NerinExtra.h"
 #include "game/screens/GameUI.h"
+#include "game/screens/TutorGame.h"
 #include "game/screens/VibroController.h"
 #include "game/skymap/SkyMap.h"
 #include "game/skymap/Star.h"
@@ -27,10 +28,6 @@ void PlayMapSound(std::string_view a_id) {
     Orlix::Audio::PlaySound(a_id, -1, Orlix::Audio::ESFXType::IN_GAME);
 }
 
-bool TryPay(const BigNum& a_price) {
-    return GameController::HasBigNum(a_price) && GameController::PayBigNum(a_price);
-}
-
 }  // namespace
 
 // The wallet
@@ -44,7 +41,7 @@ bool GameController::HasBigNum(const BigNum& a_amount) {
 }
 
 bool GameController::PayBigNum(const BigNum& a_amount) {
-    return I().BNums.Remove(a_amount);
+    return HasBigNum(a_amount) && I().BNums.Remove(a_amount);
 }
 
 void GameController::AddEarnings(const BigNum& a_earning) {
@@ -65,7 +62,7 @@ BigNum GameController::GetConnectionCost(const Star& a_first, const Star& a_seco
 }
 
 bool GameController::PurchaseNewConnection(Star& a_star, Star& a_other) {
-    if (!TryPay(GetConnectionCost(a_star, a_other)))
+    if (!PayBigNum(GetConnectionCost(a_star, a_other)))
         return false;
 
     if (m_tutorial)
@@ -86,7 +83,7 @@ void GameController::UpgradeStar(Star& a_star, const BigNum& a_price) {
 }
 
 bool GameController::UnlockSector(Sector& a_sector, const BigNum& a_price, bool a_bByAd) {
-    if (a_sector.IsOwned() || (!a_bByAd && !TryPay(a_price)))
+    if (a_sector.IsOwned() || (!a_bByAd && !PayBigNum(a_price)))
         return false;
 
     I().SkyMap->UnlockSector(a_sector);
@@ -195,6 +192,8 @@ void GameController::CheckOfflineIncome() {
 
     const double seconds = std::min<double>(away, window.y);
     const BigNum bonus = Soft(SkyMap->GetOfflineBonus(seconds) / Configs::I().GetOfflineBonusDivider());
+    if (bonus.amount == 0)
+        return;  // Nothing to collect, and an ad to triple it would be watched for nothing.
     gameUI->ShowOfflineIncome(bonus, seconds);
 }
 

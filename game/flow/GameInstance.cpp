@@ -1,6 +1,5 @@
 #include "game/flow/GameInstance.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "game/events/EventsController.h"
@@ -32,9 +31,6 @@ namespace {
 
 constexpr float kToastSeconds = 1.2f;
 constexpr float kAdBreakPollSeconds = 1;
-/// A campaign may name no cooldown at all. A break takes the pointer, so one on the heels of another would end all
-/// play.
-constexpr int kLeastSecondsBetweenBreaks = 10;
 
 std::vector<std::string> NotificationTexts() {
     using namespace Constants::SIDS;
@@ -240,7 +236,7 @@ void GameInstance::RestartAdBreakCoroutine(const MediationAdInfo* /*a_info*/, co
 }
 
 Routine GameInstance::AdBreakCoroutine() {
-    co_await Seconds(std::max(AdsManager::GetCooldownBetweenInters(), kLeastSecondsBetweenBreaks));
+    co_await Seconds(AdsManager::GetCooldownBetweenInters());
     while (!AdsManager::HasLoadedAd(EAdType::INTER, /*a_checkConditionsMet=*/true) || !HasLoadedMap())
         co_await Seconds(kAdBreakPollSeconds);
     onInterstitialCooldownElapsed.Raise();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/flow/TutorStep.h"
 #include "platform/Component.h"
 #include "platform/Task.h"
 #include "platform/Tween.h"
@@ -17,8 +18,7 @@ class UpgradeCanvas;
 /// and destroys its object at the end.
 class TutorGame : public Component {
 public:
-    /// The profile stores these numbers.
-    enum class TUTOR_STEP { CONNECT, UPGRADE, NEW_SECTOR, WAIT, NEW_ZONE, END };
+    using TUTOR_STEP = Nerin::TUTOR_STEP;
 
     /// In the world, with the fingertip at its origin. Authored hidden.
     Ref<SceneObject> m_pointerHand;

@@ -20,8 +20,6 @@ constexpr float kTickSpread = 0.9f;
 
 constexpr float kSecondsBetweenCarts = 1.5f;
 constexpr int kCarts = 3;
-/// Further links earn no more.
-constexpr size_t kPayingLinks = 3;
 
 }  // namespace
 

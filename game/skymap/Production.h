@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 
 #include "platform/Component.h"
@@ -31,6 +32,9 @@ private:
 /// The income of a star that has a link. It sends its three carts along random links, and each pays as it arrives.
 class Production : public TickingProd {
 public:
+    /// Further links earn no more.
+    static constexpr size_t kPayingLinks = 3;
+
     void BeginPlay(Star& a_star);
 
     /// To be called whenever the star's level or links have changed.

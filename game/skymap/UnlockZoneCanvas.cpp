@@ -25,7 +25,7 @@ bool UnlockZoneCanvas::CheckItem() {
     const bool bAffordable =
         GameController::I().Inventory.Has(Constants::Inventory::TYPE_RESOURCE, Constants::Inventory::UID_KEY, m_price);
     if (bAffordable)
-        GameController::I().TryShowTutorForStep(TutorGame::TUTOR_STEP::NEW_ZONE, Object());
+        GameController::I().TryShowTutorForStep(TUTOR_STEP::NEW_ZONE, Object());
     m_upButton->Object().Require<Image>().m_color = m_colors[bAffordable ? 0 : 1];
     return bAffordable;
 }

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
+#include <algorithm>
 
 #include "tests/content/ContentFiles.h"
 #include "tests/content/MapFile.h"
@@ -9,34 +9,49 @@ using namespace testing;
 
 namespace {
 
+/// What a player has at the start of a continent, worked out by hand from balance.json (a seed of 790 SOFT, 800 for
+/// the second country) for each continent coefficient. The seed above the first continent is 790 x coefficient x 0.75,
+/// cut; the second country costs 800 x coefficient; boosts cost whole thousands, so a player who buys them first keeps
+/// the seed's part below 1000 for the first link, which costs 1000 x coefficient for each squared unit of its length,
+/// rounded up.
+struct Start {
+    int coefficient, seed, country;
+    /// The longest first link that the money left after the boosts buys, squared.
+    double longestLinkSquared;
+};
+constexpr Start kStarts[] = {
+    {1, 790, 800, 0.79},      // 790 / 1000
+    {2, 1185, 1600, 0.0925},  // 1185 - 1000 = 185; 185 / 2000
+    {3, 1777, 2400, 0.259},   // 1777.5, cut; 777 / 3000
+    {5, 2962, 4000, 0.1924},  // 2962.5, cut; 962 / 5000
+    {8, 4740, 6400, 0.0925},  // 4740 - 4000 = 740; 740 / 8000
+};
+static_assert(std::ranges::all_of(kStarts, [](const Start& a_start) { return a_start.seed < a_start.country; }),
+              "A seed must not buy a second country");
+
 class Balance : public Test {
 protected:
     double Number(std::string_view a_pointer) const { return balance.at_pointer(a_pointer).to_number<double>(); }
 
-    double StartingMoney(int a_coefficient) const {
+    int Seed() const {
         for (const auto& item : balance.at("m_initialSkyInventory").as_array()) {
             if (item.at("id") == "SOFT")
-                return std::floor(item.at("amount").to_number<int>() * (a_coefficient > 1 ? a_coefficient * 0.75 : 1));
+                return item.at("amount").to_number<int>();
         }
         return 0;
     }
 
-    void ExpectAFairStart(const char* a_mode, int a_coefficient) const {
-        const double money = StartingMoney(a_coefficient);
-        EXPECT_LT(money, Number("/m_unlockSectorBaseCost") * a_coefficient)
-            << "balance.json: the starting money buys a second country at coefficient " << a_coefficient;
-
-        // Boosts cost whole thousands, and a player may buy them before the first link.
-        const double afterBoosts = std::fmod(money, 1000);
+    static void ExpectAFirstLinkInEveryCountry(const char* a_mode, const Start& a_start) {
         const MapFile map = MapFile::Load(a_mode);
         for (const MapFile::Sector& country : map.sectors) {
             const auto isAffordable = [&](MapFile::Point a_star) {
                 const double length = Distance(country.stars[0], a_star);
-                return length > 0 && std::ceil(length * length * 1000 * a_coefficient) <= afterBoosts &&
+                return length > 0 && length * length <= a_start.longestLinkSquared &&
                        map.CanLink(country, country.stars[0], country, a_star);
             };
             EXPECT_TRUE(!country.IsOffered() || std::ranges::any_of(country.stars, isAffordable))
-                << "maps/" << a_mode << ".json: no first link in " << country.id << " at coefficient " << a_coefficient;
+                << "maps/" << a_mode << ".json: no first link in " << country.id << " at coefficient "
+                << a_start.coefficient;
         }
     }
 
@@ -44,12 +59,15 @@ protected:
 };
 
 TEST_F(Balance, StartsEveryPlayerWithEnoughForALinkAndTooLittleForACountry) {
+    ASSERT_EQ(Seed(), 790) << "balance.json: work the figures of kStarts out again";
+    ASSERT_EQ(Number("/m_unlockSectorBaseCost"), 800) << "balance.json: work the figures of kStarts out again";
+
     for (const char* mode : kContinents) {
-        for (const int coefficient : {1, 2, 3, 5, 8})
-            ExpectAFairStart(mode, coefficient);
+        for (const Start& start : kStarts)
+            ExpectAFirstLinkInEveryCountry(mode, start);
     }
     for (const char* mode : kEventMaps)
-        ExpectAFairStart(mode, 1);
+        ExpectAFirstLinkInEveryCountry(mode, kStarts[0]);
 }
 
 TEST_F(Balance, EndsOfflineIncomeAtTheTwoHoursThatThePopupNames) {
@@ -58,14 +76,13 @@ TEST_F(Balance, EndsOfflineIncomeAtTheTwoHoursThatThePopupNames) {
 }
 
 TEST_F(Balance, MakesEveryLevelOfAStarEarnMore) {
-    // The first country's stars earn 2, where cutting off the fraction hurts most.
-    int below = 0;
-    for (const auto& row : balance.at_pointer("/upgradeConfig/productionParams").as_array()) {
-        const int x = row.at(0).to_number<int>(), y = row.at(1).to_number<int>();
-        const int earning = x < 2 ? 2 : 2 * x / y;
-        EXPECT_GT(earning, below) << "balance.json: productionParams " << x << "/" << y;
-        below = earning;
-    }
+    // Worked out by hand for the first country's stars, which earn 2 (2 to the power 0, plus 1) and where cutting off
+    // the fraction hurts most: a first figure below 2 keeps the 2; then 2 x 2 / 1 = 4 and 2 x 4 / 1 = 8.
+    std::vector<std::pair<int, int>> rows;
+    for (const auto& row : balance.at_pointer("/upgradeConfig/productionParams").as_array())
+        rows.emplace_back(row.at(0).to_number<int>(), row.at(1).to_number<int>());
+    EXPECT_THAT(rows, ElementsAre(Pair(1, 1), Pair(2, 1), Pair(4, 1)))
+        << "balance.json: work the earnings of upgradeConfig.productionParams out again";
 }
 
 TEST_F(Balance, OffersEachEventAllDayWithTimeToPlayIt) {

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -27,6 +30,33 @@ Texts TextsOf(const std::string& a_code) {
 std::multiset<std::string> PlaceholdersOf(const std::string& a_text) {
     static const std::regex placeholder(R"(\{[^{}]*\}|[{}])");
     return {std::sregex_token_iterator(a_text.begin(), a_text.end(), placeholder), {}};
+}
+
+/// Every id that the program's sources and its content files name, each with the first file that names it. An id put
+/// together at run time is not among them: NameEveryMap covers those of the maps.
+const std::map<std::string, std::string>& IdsInUse() {
+    static const std::map<std::string, std::string> ids = [] {
+        static const std::regex id("\"(SID_[A-Za-z0-9_]+)\"");
+        const std::filesystem::path root = TAMBERQUILL_SOURCE_DIR;
+        std::map<std::string, std::string> found;
+        for (const char* folder : {"app", "game", "sdk", "toolkit", "platform", "content"}) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+                const std::filesystem::path& path = entry.path();
+                const std::string extension = path.extension().string();
+                if (path.parent_path().filename() == "locales" ||
+                    (extension != ".cpp" && extension != ".h" && extension != ".json"))
+                    continue;
+                std::ostringstream text;
+                text << std::ifstream(path).rdbuf();
+                const std::string source = text.str();
+                for (auto match = std::sregex_iterator(source.begin(), source.end(), id);
+                     match != std::sregex_iterator(); ++match)
+                    found.emplace((*match)[1], std::filesystem::relative(path, root).string());
+            }
+        }
+        return found;
+    }();
+    return ids;
 }
 
 class Language : public testing::TestWithParam<std::string> {
@@ -58,6 +88,12 @@ TEST_P(Language, HasTheIdsAndPlaceholdersOfEnglish) {
     }
     for (const auto& [id, text] : texts)
         EXPECT_TRUE(english.contains(id)) << id << " is not in English";
+}
+
+TEST_P(Language, HasEveryIdThatTheProgramAsksFor) {
+    ASSERT_GT(IdsInUse().size(), 50u) << "The sources were not found";
+    for (const auto& [id, file] : IdsInUse())
+        EXPECT_TRUE(texts.contains(id)) << file << " asks for " << id;
 }
 
 TEST_P(Language, IsNotACopyOfEnglish) {

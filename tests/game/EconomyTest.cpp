@@ -101,6 +101,51 @@ TEST_F(Economy, AStarEarnsByCountryLevelLinksAndBoosts) {
     EXPECT_EQ(EarningOf({1, 1}), 346);
 }
 
+TEST_F(Economy, NoPurchaseTakesTheWalletBelowZero) {
+    game.StartOn(CountriesInAColumn({0, 0}), 1'000'000);
+    game.LinkCountry(0);
+    Star& star = game.Star({0, 1});
+    Sector& spain = game.Country("ES");
+    const auto boostLevel = [this](BOOST a_boost) {
+        return game.Controller().Inventory.Get(Constants::Inventory::TYPE_BOOST, EnumName(a_boost))->amount;
+    };
+
+    struct Purchase {
+        const char* name;
+        BigInt price;
+        std::function<void()> buy;
+        std::function<int()> bought;
+    };
+    const std::vector<Purchase> purchases{
+        {"link", 250,
+         [&] {
+             game.Star({0, 0}).PurchaseNewConnection(game.Star({0, 2}));
+         },
+         [&] { return static_cast<int>(game.Links().size()); }},
+        {"upgrade", 100, [&] { game.Controller().UpgradeStar(star, Soft(100)); }, [&] { return star.Lvl(); }},
+        {"country", Configs::GetUnLockSectorPrice(1).amount,
+         [&] { GameController::UnlockSector(spain, Configs::GetUnLockSectorPrice(1), /*a_bByAd=*/false); },
+         [&] { return static_cast<int>(spain.IsOwned()); }},
+        {"income boost", 1000, [&] { game.Controller().UseBoost(BOOST::INCOME, Soft(1000), /*a_bByAd=*/false); },
+         [&] { return boostLevel(BOOST::INCOME); }},
+        {"speed boost", 1000, [&] { game.Controller().UseBoost(BOOST::SPEED, Soft(1000), /*a_bByAd=*/false); },
+         [&] { return boostLevel(BOOST::SPEED); }},
+    };
+    for (const Purchase& purchase : purchases) {
+        SCOPED_TRACE(purchase.name);
+        const int before = purchase.bought();
+        game.SetSoft(purchase.price - 1);
+        purchase.buy();
+        EXPECT_EQ(game.Soft(), purchase.price - 1);
+        EXPECT_EQ(purchase.bought(), before);
+
+        game.SetSoft(purchase.price);
+        purchase.buy();
+        EXPECT_EQ(game.Soft(), 0);
+        EXPECT_NE(purchase.bought(), before);
+    }
+}
+
 TEST_F(Economy, AStarWearsItsCountryAndItsLevel) {
     TestMap map = ThreeStarsInARow(0.25f);
     map.countries[0].code = "BR-2";

@@ -177,6 +177,20 @@ TEST_F(EventRun, CanBeLeftFromTheTimeOutEvenBeforeACountryWasChosen) {
     EXPECT_THAT(Best(), FieldsAre(kBudget, 0, kToday, std::nullopt, 0));
 }
 
+TEST_F(EventRun, IsUnpausedByTheTimeOutsExitEvenWithNoContinentToGoBackTo) {
+    LaunchToIntro();
+    Play();
+    RunOutOfTime();
+    game.Controller().User().uData.continentByOpenIdx = {EVENT_MEDIEVAL};
+    ASSERT_TRUE(game.Tap("ProlongEventPanel/Exit"));
+    game.Advance(2);
+
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GameInstance::Mode(), EVENT_MEDIEVAL);
+    EXPECT_TRUE(IsShown("ProlongEventPanel"));
+    EXPECT_EQ(game.log.Count("No non-event mode!"), 1);
+}
+
 TEST_F(EventRun, IsLeftOnlyByTheLeaveAnswerAndThenStartsAfresh) {
     LaunchToIntro();
     Play();

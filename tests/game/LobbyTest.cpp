@@ -243,13 +243,18 @@ TEST_F(AdsBreak, IsAnnouncedAndPaysTenSecondsOfIncomeHoweverTheAdEnds) {
     EXPECT_THAT(AdsStarted(), Contains(HasSubstr("\"ad_break_inter\"")));
 }
 
-TEST_F(AdsBreak, LeavesTimeToPlayUnderACampaignThatNamesNoCooldown) {
+TEST_F(AdsBreak, IsOfferedAgainFromTheNextFramesOnUnderACampaignThatNamesNoCooldown) {
     game.vendors.attribution->conversionData = R"({"is_first_launch": true, "campaign": "ICD_0"})";
     PlayUntilTheBreak();
-    ASSERT_TRUE(game.AdvanceUntil([&] { return Shows("RewardToast"); }));
+    int breaks = 0;
+    Nerin::GameInstance::I().onInterstitialCooldownElapsed.Add(Unowned([&] { ++breaks; }));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return inter.bOnScreen; }, 5));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !inter.bOnScreen; }, 10));
 
-    EXPECT_FALSE(game.AdvanceUntil([&] { return Shows("AdsBreak"); }, 9));
-    EXPECT_TRUE(game.AdvanceUntil([&] { return Shows("AdsBreak"); }, 2));
+    // The ad's end restarts the wait, which is over in the next frame; the interstitial reloads in the one after.
+    EXPECT_EQ(breaks, 0);
+    game.Step(2);
+    EXPECT_EQ(breaks, 1);
 }
 
 TEST_F(AdsBreak, IsSkippedWhenMemoryIsShort) {

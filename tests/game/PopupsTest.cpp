@@ -115,6 +115,17 @@ TEST_F(OfflineIncome, IsNotUsedUpByATapWhileItOpens) {
     EXPECT_EQ(TimesPaid(), 3);
 }
 
+TEST_F(Popups, OffersNoWelcomeBackForNothingEarned) {
+    game.StartOn(CountriesInAColumn({0, 0}), 1000);
+    game.Launch(/*a_secondsAway=*/5 * 60);
+    EXPECT_FALSE(game.AdvanceUntil([&] { return IsShown("OfflineIncome"); }, 3));
+    EXPECT_EQ(game.Soft(), 1000);
+
+    game.Drag({0, 0}, {0, 1});
+    game.Launch(/*a_secondsAway=*/5 * 60);
+    EXPECT_TRUE(game.AdvanceUntil([&] { return IsShown("OfflineIncome"); }, 3));
+}
+
 using Settings = Popups;
 
 TEST_F(Settings, SwitchesWorkAtOnceAndAreKept) {

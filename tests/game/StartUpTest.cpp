@@ -59,8 +59,13 @@ TEST_F(StartUp, RefusesWrongContentAndSaysWhere) {
              Case{"maps/ASIA.json", R"("neighbours":[1])", R"("neighbours":[2])", "allSectors[0].neighbours"},
              Case{"maps/ASIA.json", R"("ASIA")", R"("USA")", "GameMode"},
              Case{"maps/EVENT_MARS.json", R"("scale")", R"("size")", "scale"},
+             Case{"maps/EVENT_MARS.json", R"("scale")", R"("scale": 0.06, "formerScale")", "scale: must be 0.03"},
              Case{"balance.json", R"("SPEED")", R"("HASTE")", "m_initialSkyInventory"},
              Case{"balance.json", R"("m_offlineBonusDivider":)", R"("m_offlineBonusDivider":-)", "Divider"},
+             Case{"balance.json", R"("id":"SOFT","amount":)", R"("id":"SOFT","amount":-)", "m_initialSkyInventory"},
+             // The rows stay in the file under a name that the game does not read.
+             Case{"balance.json", R"("productionParams")", R"("productionParams": [], "formerRows")",
+                  "productionParams"},
              Case{"settings.json", R"("cipherSuffix")", R"("suffix")", "cipherSuffix"},
              Case{"settings.json", R"("socialUrl")", R"("social")", "socialUrl"},
              Case{"locales/Locale_EN.json", R"("localeString")", R"("text")", "data[0].localeString"},

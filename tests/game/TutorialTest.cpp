@@ -12,7 +12,7 @@
 
 using namespace testing;
 using Nerin::EGameMode;
-using enum Nerin::TutorGame::TUTOR_STEP;
+using enum Nerin::TUTOR_STEP;
 
 namespace {
 
@@ -20,7 +20,7 @@ class Tutorial : public Test {
 protected:
     void SetUp() override { game.bSkipTutorial = false; }
 
-    auto Step() const { return static_cast<Nerin::TutorGame::TUTOR_STEP>(game.Controller().User().uData.tutorStep); }
+    auto Step() const { return static_cast<Nerin::TUTOR_STEP>(game.Controller().User().uData.tutorStep); }
     bool IsShown(std::string_view a_path) const { return game.TryFind(a_path) && game.Find(a_path).IsActive(); }
     bool IsHandShown() const { return IsShown("Tutorial/Hand"); }
     /// The hand's picture has its pivot at the fingertip.

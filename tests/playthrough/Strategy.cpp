@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/flow/Configs.h"
+#include "game/skymap/Production.h"
 #include "game/skymap/SkyMap.h"
 #include "game/skymap/Star.h"
 #include "game/skymap/UnlockZoneCanvas.h"
@@ -13,7 +14,6 @@ using namespace Nerin;
 
 namespace {
 
-constexpr std::size_t kPayingLinks = 3;
 /// A drag that passes this close to a third star takes it in.
 constexpr float kStarReach = 0.08f;
 /// Nobody goes back for less than this share of their income.
@@ -55,11 +55,12 @@ double EarningPerLink(const Star& a_star) {
 }
 
 double Income(const Star& a_star) {
-    return EarningPerLink(a_star) * static_cast<double>(std::min(a_star.Connections().size(), kPayingLinks));
+    return EarningPerLink(a_star) *
+           static_cast<double>(std::min(a_star.Connections().size(), Production::kPayingLinks));
 }
 
 double GainOfAnotherLink(const Star& a_star) {
-    return a_star.Connections().size() < kPayingLinks ? EarningPerLink(a_star) : 0;
+    return a_star.Connections().size() < Production::kPayingLinks ? EarningPerLink(a_star) : 0;
 }
 
 double GainOfUpgrade(const Star& a_star) {

@@ -52,9 +52,13 @@ TEST_F(Texts, FollowTheDeviceAtEveryStart) {
     EXPECT_TRUE(BootIn(ESystemLanguage::UNKNOWN));
     EXPECT_EQ(Locale::GetText(" SID_HELLO\t"), "Hello\\Nthere");
     EXPECT_EQ(Locale::GetText(" SID_OTHER "), "SID_OTHER");
+    EXPECT_EQ(Locale::GetText("SID_OTHER"), "SID_OTHER");
     EXPECT_EQ(Locale::GetText(""), "");
     EXPECT_EQ(TimerFormat::ShortTime(0), "00m 00s");
-    EXPECT_TRUE(app.log.Lines().empty());
+    // Each id that the file lacks is logged once: the one asked for twice, and the time units'.
+    EXPECT_EQ(app.log.Count("Locale_EN has no text SID_OTHER;"), 1);
+    EXPECT_EQ(app.log.Count("Locale_EN has no text SID_TIME_FORMAT;"), 1);
+    EXPECT_EQ(app.log.Lines().size(), 2u);
 }
 
 TEST_F(Texts, FallBackToEnglishWhenAFileIsOfNoUse) {

@@ -14,8 +14,11 @@ std::string Locale::GetText(std::string_view a_sid) {
 
 std::string Locale::Get(std::string_view a_sid) const {
     const std::string sid(Trim(a_sid));
-    const auto found = m_currentLocaleTable.find(sid);
-    return found == m_currentLocaleTable.end() ? sid : found->second;
+    if (const auto found = m_currentLocaleTable.find(sid); found != m_currentLocaleTable.end())
+        return found->second;
+    if (sid.starts_with(kIdPrefix) && m_missingIds.insert(sid).second)
+        Log::Warning("Locale_{} has no text {}; the id is shown instead", EnumName(CurrentLanguage), sid);
+    return sid;
 }
 
 Routine Locale::Init(Callback<bool> a_onDone, ELang a_lang) {
@@ -69,6 +72,7 @@ void Locale::InitLocaleDictionary(const LocaleData& a_data) {
     if (a_data.data.empty())
         return;
     m_currentLocaleTable.clear();
+    m_missingIds.clear();
     for (const LocaleEntry& row : a_data.data) {
         if (!row.sid.empty())
             m_currentLocaleTable.try_emplace(row.sid, row.localeString);

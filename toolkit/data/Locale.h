@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Component.h"
@@ -46,7 +47,11 @@ public:
     /// The one that has finished its start-up load, or null.
     static Locale* Get() { return m_instance->Get(); }
 
-    /// The text of an id. An id that has none stands for itself, as every id does until the start-up load is over.
+    /// Every id begins with it.
+    static constexpr std::string_view kIdPrefix = "SID_";
+
+    /// The text of an id. An id that has none stands for itself, as every id does until the start-up load is over;
+    /// once it is over, each such id is logged the first time it is asked for.
     static std::string GetText(std::string_view a_sid);
     /// The same with its placeholders filled, which never throws.
     template <class... Args>
@@ -77,6 +82,8 @@ private:
 
     static inline PerApp<Ref<Locale>> m_instance;
     std::unordered_map<std::string, std::string> m_currentLocaleTable;
+    /// The ids asked for that the table lacks, each logged once.
+    mutable std::unordered_set<std::string> m_missingIds;
 };
 
 }  // namespace Orlix

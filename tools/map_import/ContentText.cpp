@@ -9,7 +9,7 @@
 namespace MapImport {
 namespace {
 
-/// World units to one unit of the map.
+/// World units to one unit of the map: the only scale that the game accepts.
 constexpr double kScale = 0.03;
 constexpr double kWindowAspect = 9.0 / 16;
 /// Orthographic sizes. Beyond the last, stars are too small to touch.

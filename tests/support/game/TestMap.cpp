@@ -3,12 +3,13 @@
 #include <array>
 
 #include "app/content/MapLayout.h"
+#include "app/map/MapLook.h"
 #include "platform/Json.h"
 
 namespace {
 
-/// A power of two near the real maps' scale, which keeps positions exact.
-constexpr float kScale = 1.f / 32;
+/// The one scale that a map may have.
+constexpr float kScale = Nerin::MapLook::kMapScale;
 
 Json ShapeOf(const Rect& a_rect) {
     const Vec2 half = a_rect.Size() / 2.f / kScale;
