@@ -35,6 +35,8 @@ constexpr float kAdBreakPollSeconds = 1;
 /// A campaign may name no cooldown at all. A break takes the pointer, so one on the heels of another would end all
 /// play.
 constexpr int kLeastSecondsBetweenBreaks = 10;
+/// How soon a periodic save that was put off is tried again.
+constexpr float kPutOffSaveSeconds = 1;
 
 std::vector<std::string> NotificationTexts() {
     using namespace Constants::SIDS;
@@ -74,6 +76,7 @@ void GameInstance::BeginPlay() {
         AdsManager::e_onAdShown->Add(this, &GameInstance::OnAdFinished);
         AdsManager::e_onAdDisplayError->Add(this, &GameInstance::OnAdError);
     }
+    m_periodicSaveRoutine = PeriodicSaveRoutine();
 }
 
 void GameInstance::LocaleOnOnInitDone() {
@@ -121,6 +124,19 @@ void GameInstance::Save() {
         I().TryUpdateContinent();
     GameController::I().User().Save();
     GameController::I().SaveGame();
+}
+
+Routine GameInstance::PeriodicSaveRoutine() {
+    for (;;) {
+        co_await Seconds(kSecondsBetweenSaves);
+        while (!IsPlayingAMap())
+            co_await Seconds(kPutOffSaveSeconds);
+        Save();
+    }
+}
+
+bool GameInstance::IsPlayingAMap() {
+    return GameController::Exist() && GameController::I().IsSkyMapInitialized() && !GameController::I().IsBeingLeft();
 }
 
 void GameInstance::TryUpdateContinent() const {
