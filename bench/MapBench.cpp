@@ -170,4 +170,32 @@ void SaveAll() {
 }
 MEASUREMENT(SaveAll);
 
+/// Five minutes of play, with no drawing, in which the game saves by itself every so often. A frame that saved is known
+/// by the time of the last save on the live record.
+void PeriodicSaves() {
+    constexpr double kMinutes = 5;
+
+    const TempFolder folder;
+    GameDriver game;
+    PlantFullGame(game);
+    const auto database = CopyToDatabase(game, folder / "preferences.db");
+    game.services.Provide<Preferences>(database);
+    LaunchAndWarmUp(game);
+
+    Samples saving, all;
+    for (int frame = 0; frame < kMinutes * 60 * 60; ++frame) {
+        const DateTime lastSave = game.Controller().SkySave().exitSaveTime;
+        const double milliseconds = Milliseconds([&] { game.Step(); });
+        all.Add(milliseconds);
+        if (game.Controller().SkySave().exitSaveTime != lastSave)
+            saving.Add(milliseconds);
+    }
+    Require(saving.Count() >= kMinutes * 60 / GameInstance::kSecondsBetweenSaves - 1, "The game did not save itself");
+    Require(game.log.Errors().empty(), "Saving logged an error");
+    Report("Full map: a frame that saves by itself, worst of " + std::to_string(saving.Count()), saving.Worst(), "ms",
+           AtMost(5));
+    Report("Full map: any frame of those five minutes, worst", all.Worst(), "ms", AtMost(16));
+}
+MEASUREMENT(PeriodicSaves);
+
 }  // namespace

@@ -26,6 +26,7 @@ public:
     double Percentile(int a_percent) const { return m_sorted.at((m_sorted.size() - 1) * a_percent / 100); }
     double Median() const { return Percentile(50); }
     double Worst() const { return Percentile(100); }
+    std::size_t Count() const { return m_sorted.size(); }
 
 private:
     std::vector<double> m_sorted;

@@ -31,6 +31,8 @@ namespace {
 
 constexpr float kToastSeconds = 1.2f;
 constexpr float kAdBreakPollSeconds = 1;
+/// How soon a periodic save that was put off is tried again.
+constexpr float kPutOffSaveSeconds = 1;
 
 std::vector<std::string> NotificationTexts() {
     using namespace Constants::SIDS;
@@ -70,6 +72,7 @@ void GameInstance::BeginPlay() {
         AdsManager::e_onAdShown->Add(this, &GameInstance::OnAdFinished);
         AdsManager::e_onAdDisplayError->Add(this, &GameInstance::OnAdError);
     }
+    m_periodicSaveRoutine = PeriodicSaveRoutine();
 }
 
 void GameInstance::LocaleOnOnInitDone() {
@@ -117,6 +120,19 @@ void GameInstance::Save() {
         I().TryUpdateContinent();
     GameController::I().User().Save();
     GameController::I().SaveGame();
+}
+
+Routine GameInstance::PeriodicSaveRoutine() {
+    for (;;) {
+        co_await Seconds(kSecondsBetweenSaves);
+        while (!IsPlayingAMap())
+            co_await Seconds(kPutOffSaveSeconds);
+        Save();
+    }
+}
+
+bool GameInstance::IsPlayingAMap() {
+    return GameController::Exist() && GameController::I().IsSkyMapInitialized() && !GameController::I().IsBeingLeft();
 }
 
 void GameInstance::TryUpdateContinent() const {

@@ -19,10 +19,17 @@ class LoadingGameMode;
 
 /// The one object that lives as long as the application. It boots the game, knows which map is played, saves
 /// everything, pauses the game during ads and times the ads breaks.
+/// While a map is played it saves everything every kSecondsBetweenSaves of game time, so that an end that nobody hears
+/// of (a kill, a crash, a power cut) loses at most that much play and the time that a put-off save waits.
 /// A map is never changed in place: call SwitchGameMode, then ReloadScene.
 class GameInstance : public Orlix::AManager<GameInstance> {
 public:
     using EGameMode = Nerin::EGameMode;
+
+    /// Half the minute of play that an end may lose, so that a save put off by a scene switch still lands well within
+    /// it. A save of the full map takes a few milliseconds of a frame, and a commit of that size twice a minute wears
+    /// no disk.
+    static constexpr double kSecondsBetweenSaves = 30;
 
     Ref<Orlix::Locale> MyLocale;
     /// NONE until the first game scene has started.
@@ -87,9 +94,14 @@ private:
     void OnAdError(const MediationAdInfo* a_info, const MediationError* a_error, Tarvex::EAdType a_adType,
                    const std::string& a_message);
     Routine AdBreakCoroutine();
+    /// Game time stands still in the background and during an ad, and so does this.
+    Routine PeriodicSaveRoutine();
+    /// A map is up and is not being left.
+    static bool IsPlayingAMap();
 
     Ref<Orlix::GameNotificationsManager> m_notifications;
     Routine m_adBreakRoutine;
+    Routine m_periodicSaveRoutine;
     bool m_localeLoaded = false;
     bool m_justLaunched = true;
     bool m_bPaused = false;

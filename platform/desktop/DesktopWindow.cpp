@@ -35,6 +35,8 @@ DesktopWindow::DesktopWindow(const SdlVideo& a_video, const char* a_title, const
 }
 
 void DesktopWindow::SetNeverSleep(bool a_bNeverSleep) {
+    if (m_bAbandoned)
+        return;
     if (a_bNeverSleep)
         SDL_DisableScreenSaver();
     else

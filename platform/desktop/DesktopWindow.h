@@ -14,7 +14,11 @@ public:
 
     Vec2Int Size() const override { return m_size; }
     void SetNeverSleep(bool a_bNeverSleep) override;
-    Surface* GetSurface() override { return &m_surface; }
+    /// None once the display has gone away.
+    Surface* GetSurface() override { return m_bAbandoned ? nullptr : &m_surface; }
+
+    /// The display has gone away: nothing touches the window again.
+    void Abandon() { m_bAbandoned = true; }
 
     /// The size holds still between calls of this, so a whole frame sees one.
     void RefreshSize() { m_size = m_surface.Size(); }
@@ -27,4 +31,5 @@ private:
     SdlVideo::Window m_window;
     SdlSurface m_surface;
     Vec2Int m_size;
+    bool m_bAbandoned = false;
 };

@@ -5,11 +5,12 @@
 
 #include "platform/Application.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/EndingSignals.h"
 
 namespace {
 
 constexpr std::chrono::nanoseconds kFrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
-/// A signal that is delivered to another thread does not end a wait for events.
+/// Only in case a signal of an end comes while no events are being waited for.
 constexpr int kLongestWaitMilliseconds = 500;
 
 }  // namespace
@@ -22,6 +23,8 @@ void MainLoop::Run() {
         WaitForNextFrame();
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event);
+        if (EndingSignals::Caught() != 0)
+            m_bClosing = true;
         if (m_bClosing)
             m_application.SetFocus(false);
 

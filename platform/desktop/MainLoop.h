@@ -11,7 +11,8 @@ class MainLoop {
 public:
     MainLoop(Application& a_application, DesktopWindow& a_window);
 
-    /// Until the window is closed or a signal asks for the end. The application loses the focus first.
+    /// Until the window is closed or a signal of an end is caught (EndingSignals). The application loses the focus
+    /// first, and stores what that saves.
     void Run();
 
 private:

@@ -10,6 +10,8 @@
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/DisplayLoss.h"
+#include "platform/desktop/EndingSignals.h"
 #include "platform/desktop/LogFile.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/PangoTypesetter.h"
@@ -50,6 +52,11 @@ void Run(const std::function<void()>& a_boot) {
     const LogFile log(Paths::State() / "tamberquill.log");
     const auto window = std::make_shared<DesktopWindow>(video, kTitle, Paths::Content() / "art/AppIcon.png");
     Application application(std::make_shared<SystemClock>(), FreshSeed(), DesktopServices(store, window));
+    const DisplayLoss loss([&] {
+        window->Abandon();
+        application.SetFocus(false);
+        application.RunFrame();
+    });
     Assets::ReadIndex();
     a_boot();
     MainLoop(application, *window).Run();
@@ -58,6 +65,7 @@ void Run(const std::function<void()>& a_boot) {
 }  // namespace
 
 int RunOnDesktop(const std::function<void()>& a_boot) {
+    const EndingSignals signals;
     int status = EXIT_SUCCESS;
     try {
         Run(a_boot);
@@ -66,5 +74,6 @@ int RunOnDesktop(const std::function<void()>& a_boot) {
         status = EXIT_FAILURE;
     }
     SDL_Quit();
+    EndingSignals::EndAsCaught();
     return status;
 }

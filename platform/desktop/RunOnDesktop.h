@@ -5,4 +5,6 @@
 /// Opens the window, starts an application on the desktop's services, lets a_boot set it up, and runs it to its end.
 /// Gives the program's exit status. When it cannot start (no display, a second copy, or a_boot throws because the
 /// content is wrong) it says why in one line on the standard error stream, and the status is not 0.
+/// Every end that it hears of is a loss of focus first, which saves: the window closed (status 0), a signal of an end
+/// (EndingSignals: the process then ends by that signal) and the display gone away (DisplayLoss: status 1).
 int RunOnDesktop(const std::function<void()>& a_boot);

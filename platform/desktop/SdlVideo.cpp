@@ -15,6 +15,8 @@ bool IsSet(const char* a_variable) {
 }  // namespace
 
 SdlVideo::SdlVideo() {
+    // The ends that signals ask for are heard of by the main loop itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A window among others has no business switching the desktop's compositor off.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!IsSet("SDL_VIDEODRIVER")) {

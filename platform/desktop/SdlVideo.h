@@ -13,7 +13,7 @@ public:
     /// On the player's display. Throws when there is none: a driver that shows nothing counts only when
     /// SDL_VIDEODRIVER asks for it.
     SdlVideo();
-    /// On that driver, whatever the environment says, and leaving signals alone.
+    /// On that driver, whatever the environment says. Both leave signals alone.
     explicit SdlVideo(const char* a_driver);
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;

@@ -51,7 +51,7 @@ TEST_F(RealWindow, TakesClicksTheWheelAndTypingAndFollowsAResize) {
 TEST_F(RealWindow, ClosingItOrASignalIsALossOfFocusThatSavesAndThenTheEnd) {
     constexpr int kCloseButton = 0;
     int clicks = 0;
-    for (const int ending : {kCloseButton, SIGTERM, SIGINT, SIGTERM}) {
+    for (const int ending : {kCloseButton, SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGTERM}) {
         const auto probe = Open();
         Click(100, 100);
         ASSERT_TRUE(probe->WaitForOutput("click " + std::to_string(++clicks))) << probe->Output();
@@ -59,7 +59,7 @@ TEST_F(RealWindow, ClosingItOrASignalIsALossOfFocusThatSavesAndThenTheEnd) {
             desktop.CloseWindow("Tamberquill");
         else
             probe->Signal(ending);
-        EXPECT_EQ(probe->Wait(), 0);
+        EXPECT_EQ(probe->Wait(), ending == kCloseButton ? 0 : 128 + ending);
         EXPECT_THAT(probe->Output(), EndsWith("background\n"));
     }
 }
@@ -77,7 +77,8 @@ TEST_F(RealWindow, RunsNoFramesBehindAnotherWindowAndCanBeEndedThere) {
 
     ASSERT_TRUE(focusElsewhere()) << probe->Output();
     probe->Signal(SIGTERM);
-    EXPECT_EQ(probe->Wait(), 0);
+    EXPECT_EQ(probe->Wait(), 128 + SIGTERM);
+    EXPECT_THAT(probe->Output(), EndsWith("background\n"));
 }
 
 TEST_F(RealWindow, SaysInOneLineWhyItCannotStart) {

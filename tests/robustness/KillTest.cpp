@@ -1,4 +1,5 @@
-// The real program is killed around its saves. TAMBERQUILL_KILLS widens the run.
+// The real program is killed around its saves, and ended in every other way that a session ends.
+// TAMBERQUILL_KILLS widens the run.
 
 #include <gmock/gmock.h>
 
@@ -55,9 +56,10 @@ struct Save {
     const Continent& Current() const { return continents.at(profile.continentCode); }
 };
 
-class Kills : public TestWithParam<int> {
+/// The real program on a desktop of its own, on a save with two continents, much money and boosts to spend it on.
+class RealProgram : public Test {
 protected:
-    Kills() {
+    RealProgram() {
         game.ReplaceStoredValues(envelopes.SealAll({}));
         game.Prefs().SetInt("UserAcceptTerms", 1);
         game.Prefs().SetString("LastShownEventPanelTime", "12/31/9999 00:00");
@@ -135,11 +137,9 @@ protected:
 
     /// Clicks are lost while the screen fades in or a popup is open, so it tries until a purchase has been stored.
     Save BuyABoostAndSave(const Save& a_before);
-    void ProvokeSaveAndKill(EMoment a_moment, ChildProcess& a_program);
     /// Starts the game on what is stored, checks what it shows, and notes where its buttons are.
     void CheckTheNextStart(const Save& a_save);
 
-    Dice dice{static_cast<std::uint64_t>(GetParam())};
     VirtualDesktop desktop;
     const std::filesystem::path dataFolder = desktop.home / "data/tamberquill";
     const std::filesystem::path logFile = desktop.home / "state/tamberquill/tamberquill.log";
@@ -148,7 +148,14 @@ protected:
     Vec2 boostButton{0}, continentsButton{0}, otherContinent{0};
 };
 
-Save Kills::BuyABoostAndSave(const Save& a_before) {
+class Kills : public RealProgram, public WithParamInterface<int> {
+protected:
+    void ProvokeSaveAndKill(EMoment a_moment, ChildProcess& a_program);
+
+    Dice dice{static_cast<std::uint64_t>(GetParam())};
+};
+
+Save RealProgram::BuyABoostAndSave(const Save& a_before) {
     Save saved = a_before;
     const bool bBought = Eventually([&] {
         Focus();
@@ -195,10 +202,10 @@ void Kills::ProvokeSaveAndKill(EMoment a_moment, ChildProcess& a_program) {
         std::this_thread::sleep_for(std::chrono::duration<double>(std::pow(10, dice.Between(-5, -1))));
     a_program.Signal(SIGKILL);
     const std::optional<int> status = a_program.Wait();
-    Require(status == 128 + SIGKILL || (status == 0 && a_moment == EMoment::CLOSING), a_program.Output());
+    Require(status == 128 + SIGKILL || (status == 128 + SIGTERM && a_moment == EMoment::CLOSING), a_program.Output());
 }
 
-void Kills::CheckTheNextStart(const Save& a_save) {
+void RealProgram::CheckTheNextStart(const Save& a_save) {
     EXPECT_EQ(a_save.profile.playerName, "Ada");
     EXPECT_THAT(a_save.profile.continentByOpenIdx, ElementsAre(EGameMode::EUROPE, EGameMode::ASIA));
     for (const auto& [mode, continent] : a_save.continents) {
@@ -258,5 +265,50 @@ TEST_P(Kills, LeaveTheLastSaveOrTheOneBeforeWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, Kills, Range<int>(0, Breadth("TAMBERQUILL_KILLS", 8) / std::size(kMoments)));
+
+/// An end that the program hears of, and the status that it leaves as a shell sees it.
+struct Ending {
+    const char* name;
+    int signal;  // 0: the X server is killed.
+    int status;
+};
+
+constexpr Ending kEndings[] = {
+    {"Term", SIGTERM, 128 + SIGTERM}, {"Int", SIGINT, 128 + SIGINT},    {"Hup", SIGHUP, 128 + SIGHUP},
+    {"Quit", SIGQUIT, 128 + SIGQUIT}, {"Usr1", SIGUSR1, 128 + SIGUSR1}, {"DisplayGone", 0, 1},
+};
+
+void PrintTo(const Ending& a_ending, std::ostream* a_stream) {
+    *a_stream << a_ending.name;
+}
+
+class Ends : public RealProgram, public WithParamInterface<Ending> {};
+
+TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
+    CheckTheNextStart(ReadSave());
+    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
+    ASSERT_TRUE(WatchFor(kSceneLine, 0, 120s)) << program->Output();
+    const Save before = BuyABoostAndSave(ReadSave());
+
+    Focus();
+    Click(boostButton);
+    std::this_thread::sleep_for(300ms);
+    const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
+    if (GetParam().signal != 0)
+        program->Signal(GetParam().signal);
+    else
+        desktop.KillServer();
+    EXPECT_EQ(program->Wait(), GetParam().status) << program->Output();
+    if (GetParam().signal == 0)
+        EXPECT_THAT(program->Output(), EndsWith("the display has gone away\n"));
+
+    const Save after = ReadSave();
+    EXPECT_GE(after.Current().SavedAt(), endedAt);
+    EXPECT_GT(after.Current().BoostLevel(), before.Current().BoostLevel());
+    EXPECT_TRUE(after.Current().Money() < before.Current().Money()) << "What the boost cost is not stored";
+    EXPECT_FALSE(HasLogged("error:", 0) || HasLogged("exception:", 0)) << ReadFile(logFile).value_or("");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Ends, ValuesIn(kEndings), [](const auto& a_case) { return a_case.param.name; });
 
 }  // namespace

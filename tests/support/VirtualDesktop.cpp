@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <regex>
 
 VirtualDesktop::VirtualDesktop()
@@ -30,6 +31,11 @@ std::unique_ptr<ChildProcess> VirtualDesktop::Launch(std::vector<std::string> a_
     environment.insert(environment.end(), a_environment.begin(), a_environment.end());
     return std::make_unique<ChildProcess>(std::move(a_command), environment,
                                           home / (std::to_string(++m_launches) + ".txt"));
+}
+
+void VirtualDesktop::KillServer() {
+    m_server.Signal(SIGKILL);
+    m_server.Wait();
 }
 
 std::string VirtualDesktop::Xdotool(std::vector<std::string> a_arguments) {

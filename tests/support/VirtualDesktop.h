@@ -20,6 +20,9 @@ public:
     /// Asks that window to close, as a window manager does for its close button.
     void CloseWindow(const std::string& a_title);
 
+    /// Kills the X server, as when the session goes away. Nothing can be shown on this desktop afterwards.
+    void KillServer();
+
     /// As DISPLAY has it.
     const std::string& Name() const { return m_display; }
 
