@@ -30,7 +30,8 @@ Preferences& Prefs() {
 PerApp<std::set<std::string, std::less<>>> s_checkedRecords;
 
 std::optional<VisitedTimesWrapper> LoadVisits() {
-    const std::string text = Prefs().GetString(SaveKeys::VISITED_TIME);
+    // A number is no histogram either.
+    const std::string text = Prefs().Has(SaveKeys::VISITED_TIME) ? Prefs().GetString(SaveKeys::VISITED_TIME, "?") : "";
     try {
         if (!text.empty())
             return FromJson<std::optional<VisitedTimesWrapper>>(text);
@@ -95,7 +96,8 @@ DateTime Persistence::GetTimeFromPersist(std::string_view a_dtString, bool a_sav
 }
 
 DateTime Persistence::GetTimeFromPersistByKey(std::string_view a_key, bool a_saveSeconds) {
-    const std::string text = Prefs().GetString(a_key);
+    // A number is no time either.
+    const std::string text = Prefs().Has(a_key) ? Prefs().GetString(a_key, "?") : "";
     const DateTime time = GetTimeFromPersist(text, a_saveSeconds);
     if (time == DateTime::MinValue() && !text.empty())
         Prefs().KeepAside(a_key);  // The line that GetTimeFromPersist logs is no error, and is as the game has it.
