@@ -26,7 +26,11 @@ public:
         }
     }
 
-    /// Decimal digits with an optional minus sign; nothing for any other text.
+    /// More digits than any amount can need. Reading digits costs time that grows with the square of their number.
+    static constexpr size_t kMostDigits = 1000;
+
+    /// Decimal digits with an optional minus sign; nothing for any other text, and for more than kMostDigits digits
+    /// after the leading zeros.
     static std::optional<BigInt> Parse(std::string_view a_text);
     /// The whole part of the number; zero for an infinity or a NaN.
     static BigInt FromDouble(double a_value);

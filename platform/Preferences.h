@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/Service.h"
 
@@ -48,18 +49,30 @@ public:
     void SetInt(std::string_view a_key, int a_value);
     void SetFloat(std::string_view a_key, float a_value);
     void Delete(std::string_view a_key);
+    /// Copies the value of a key that cannot be read to a key of its own, "<key>.unreadable" or the first free
+    /// "<key>.unreadable-<n>", which nothing reads, before anything writes over it. A value that is already kept so is
+    /// not copied again. The name of the copy, for the caller's log line; empty when there is no value.
+    std::string KeepAside(std::string_view a_key);
 
     /// Stores all changes as one. The frame calls this, so game code need not.
     /// A failure is logged, and the next call tries again.
     void Commit();
+    /// Logs the line once the changes made so far are stored, and not before: a commit that fails keeps it for the
+    /// one that holds. The same line asked for twice before that is logged once.
+    void LogWhenStored(std::string a_line);
+    /// The last commit failed, and none has held since.
+    bool IsFailing() const { return m_failing; }
 
 private:
     template <class T>
     const T* Find(std::string_view a_key) const;
     void Set(std::string_view a_key, PreferenceValue a_value);
+    /// Writes the changes; false when that failed.
+    bool Store();
 
     std::shared_ptr<PreferenceStore> m_store;
     PreferenceValues m_values;
     PreferenceKeys m_changed;
+    std::vector<std::string> m_linesWhenStored;
     bool m_failing = false;
 };

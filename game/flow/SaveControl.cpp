@@ -7,6 +7,7 @@
 #include "game/flow/GameInstance.h"
 #include "game/flow/NerinExtra.h"
 #include "game/flow/User.h"
+#include "platform/Preferences.h"
 #include "toolkit/core/Persistence.h"
 
 namespace Nerin::SaveControl {
@@ -53,7 +54,7 @@ void SaveMap(SkySave& a_save, const User* a_user) {
     a_save.softNum = Soft(GameController::GetSoft());
 
     Persistence::SaveEncrypted(MapKey(GameInstance::Mode()), a_save);
-    Log::Info("Game saved successfully {}", GameInstance::GetCurrentGameMode());
+    Service<Preferences>().LogWhenStored(fmt::format("Game saved successfully {}", GameInstance::GetCurrentGameMode()));
 }
 
 Orlix::ItemStore LoadInv() {

@@ -15,15 +15,23 @@
 #include "game/skymap/CostCanvas.h"
 #include "platform/Assets.h"
 #include "platform/Button.h"
+#include "platform/PerApp.h"
+#include "platform/Preferences.h"
 #include "platform/Scenes.h"
 #include "toolkit/data/Audio.h"
 #include "toolkit/ui/UILoaderBetween.h"
+#include "toolkit/ui/UIPopUps.h"
 #include "toolkit/ui/UIPopupMessage.h"
 
 namespace Nerin {
 namespace {
 
 constexpr float kRewardToastSeconds = 2;
+/// Long enough to read two sentences.
+constexpr float kSaveFailedToastSeconds = 4;
+
+/// The player has been told that the saves are failing, and none has held since. It outlives the scenes.
+PerApp<bool> s_bToldOfFailingSaves;
 constexpr double kFlyInTaskSeconds = 2.5;
 
 }  // namespace
@@ -33,6 +41,16 @@ void GameUI::OnCreate() {
     m_settingsButton->e_onClick.Add(this, &GameUI::OnSettingsClick);
     m_spaceButton->e_onClick.Add(this, &GameUI::OnSpaceClick);
     m_galleryButton->e_onClick.Add(this, &GameUI::OnGalleryClick);
+}
+
+void GameUI::OnFrame() {
+    bool& bTold = *s_bToldOfFailingSaves;
+    if (!Service<Preferences>().IsFailing()) {
+        bTold = false;
+    } else if (!bTold && InfoPanels) {
+        InfoPanels->ShowInfoPanel(Constants::SIDS::SAVE_FAILED, kSaveFailedToastSeconds);
+        bTold = true;
+    }
 }
 
 void GameUI::BeginPlay(std::shared_ptr<const Orlix::BigNum> a_bigNum) {

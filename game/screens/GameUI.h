@@ -107,6 +107,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Tells the player once when progress cannot be saved, and again only after a save has held since.
+    void OnFrame() override;
     void SetEventUI();
     Task OnCloseEventClick();
     void OnSettingsClick();

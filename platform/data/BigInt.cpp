@@ -50,6 +50,8 @@ std::optional<BigInt> BigInt::Parse(std::string_view a_text) {
         return small;
 
     digits.remove_prefix(digits.find_first_not_of('0'));  // The library takes a leading zero for octal.
+    if (digits.size() > kMostDigits)
+        return std::nullopt;
     const Wide magnitude{std::string(digits)};
     return Large::Narrow(negative ? -magnitude : magnitude);
 }

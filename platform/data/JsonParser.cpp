@@ -45,15 +45,22 @@ public:
     bool on_null(Error&) { return Place(nullptr); }
     bool on_int64(int64_t a_value, Text, Error&) { return Place(a_value); }
     bool on_uint64(uint64_t a_value, Text, Error&) { return Place(a_value); }
-    bool on_double(double a_rough, Text a_last, Error&) {
+    bool on_double(double a_rough, Text a_last, Error& a_error) {
         const std::string digits = Finish(a_last);
         if (auto integer = BigInt::Parse(digits))
             return Place(std::move(*integer));
+        if (digits.find_first_not_of("-0123456789") == std::string::npos) {
+            m_problem = fmt::format("an integer of more than {} digits", BigInt::kMostDigits);
+            a_error = boost::json::error::exception;
+            return false;
+        }
         std::from_chars(digits.data(), digits.data() + digits.size(), a_rough);
         return Place(a_rough);
     }
 
     Json TakeRoot() { return std::move(m_root); }
+    /// Why the handler stopped the parser, if it did.
+    const std::string& Problem() const { return m_problem; }
 
     /// The member that was being read when the parser stopped.
     std::string Path() const {
@@ -108,6 +115,7 @@ private:
     Json m_root;
     std::vector<Container> m_open;
     std::string m_parts;
+    std::string m_problem;
 };
 
 }  // namespace
@@ -128,8 +136,9 @@ Json Json::Parse(std::string_view a_text) {
     if (error) {
         const std::string path = parser.handler().Path();
         const auto line = 1 + std::ranges::count(a_text.substr(0, used), '\n');
-        throw JsonError(
-            fmt::format("{}{}not valid JSON ({}, line {})", path, path.empty() ? "" : ": ", error.message(), line));
+        const std::string& problem = parser.handler().Problem();
+        throw JsonError(fmt::format("{}{}not valid JSON ({}, line {})", path, path.empty() ? "" : ": ",
+                                    problem.empty() ? error.message() : problem, line));
     }
     return parser.handler().TakeRoot();
 }

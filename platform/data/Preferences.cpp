@@ -1,5 +1,8 @@
 #include "platform/Preferences.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "platform/Log.h"
@@ -56,18 +59,43 @@ void Preferences::Delete(std::string_view a_key) {
         m_changed.emplace(a_key);
 }
 
+std::string Preferences::KeepAside(std::string_view a_key) {
+    const auto found = m_values.find(a_key);
+    if (found == m_values.end())
+        return {};
+    std::string aside = fmt::format("{}.unreadable", a_key);
+    for (int number = 2; m_values.contains(aside); ++number) {
+        if (m_values.at(aside) == found->second)
+            return aside;
+        aside = fmt::format("{}.unreadable-{}", a_key, number);
+    }
+    Set(aside, found->second);
+    return aside;
+}
+
+void Preferences::LogWhenStored(std::string a_line) {
+    if (std::ranges::find(m_linesWhenStored, a_line) == m_linesWhenStored.end())
+        m_linesWhenStored.push_back(std::move(a_line));
+}
+
 void Preferences::Commit() {
-    if (m_changed.empty())
+    if (!m_changed.empty() && !Store())
         return;
+    for (const std::string& line : std::exchange(m_linesWhenStored, {}))
+        Log::Info("{}", line);
+}
+
+bool Preferences::Store() {
     try {
         m_store->Write(m_values, m_changed);
     } catch (const std::exception& error) {
         // Every frame tries again, so one line stands for the whole run of failures.
         if (!std::exchange(m_failing, true))
             Log::Error("The preferences could not be saved, and will be tried again: {}", error.what());
-        return;
+        return false;
     }
     m_changed.clear();
     if (std::exchange(m_failing, false))
         Log::Info("The preferences are being saved again");
+    return true;
 }

@@ -74,15 +74,19 @@ public:
 
     PreferenceValues ReadAll() {
         PreferenceValues values;
-        const Statement rows = Prepare("SELECT key, value FROM preferences");
-        while (Step(rows)) {
-            const int type = sqlite3_column_type(rows.get(), 1);
-            if (type == SQLITE_INTEGER)
-                values[Text(rows, 0)] = int64_t{sqlite3_column_int64(rows.get(), 1)};
-            else if (type == SQLITE_FLOAT)
-                values[Text(rows, 0)] = sqlite3_column_double(rows.get(), 1);
-            else if (type != SQLITE_NULL)
-                values[Text(rows, 0)] = Text(rows, 1);
+        ReadInto(values, "SELECT key, value FROM preferences");
+        return values;
+    }
+
+    /// The rows that still read in a damaged file: those before the first damaged page and those after the last.
+    PreferenceValues ReadWhatReads() {
+        PreferenceValues values;
+        for (const char* order : {"ASC", "DESC"}) {
+            try {
+                ReadInto(values, fmt::format("SELECT key, value FROM preferences ORDER BY rowid {}", order).c_str());
+            } catch (const SqliteError&) {
+                // The rest is beyond the damage, and the other direction may reach it.
+            }
         }
         return values;
     }
@@ -107,6 +111,19 @@ public:
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    void ReadInto(PreferenceValues& a_values, const char* a_sql) {
+        const Statement rows = Prepare(a_sql);
+        while (Step(rows)) {
+            const int type = sqlite3_column_type(rows.get(), 1);
+            if (type == SQLITE_INTEGER)
+                a_values[Text(rows, 0)] = int64_t{sqlite3_column_int64(rows.get(), 1)};
+            else if (type == SQLITE_FLOAT)
+                a_values[Text(rows, 0)] = sqlite3_column_double(rows.get(), 1);
+            else if (type != SQLITE_NULL)
+                a_values[Text(rows, 0)] = Text(rows, 1);
+        }
+    }
 
     int Check(int a_result) {
         if (a_result != SQLITE_OK && a_result != SQLITE_ROW && a_result != SQLITE_DONE)
@@ -174,13 +191,33 @@ PreferenceValues SqlitePreferenceStore::Load() {
         }
     }
 
+    const PreferenceValues salvaged = Salvage();
     m_fileIsUnreadable = true;
     try {
         MoveAside();
     } catch (const fs::filesystem_error& error) {
         Log::Error("The unreadable preferences could not be moved aside: {}", error.what());
+        return salvaged;  // The first write moves it and stores them.
     }
-    return {};
+    if (salvaged.empty())
+        return salvaged;
+    try {
+        // Now, so that a run that ends before its first save starts the next one from them too.
+        Write(salvaged, {});
+        Log::Info("The {} rows that still read in the damaged preferences were copied into {}", salvaged.size(),
+                  m_file.string());
+    } catch (const SqliteError& error) {
+        Log::Error("The rows that still read in the damaged preferences could not yet be stored: {}", error.what());
+    }
+    return salvaged;
+}
+
+PreferenceValues SqlitePreferenceStore::Salvage() const {
+    try {
+        return ReadOnly().ReadWhatReads();
+    } catch (const SqliteError&) {
+        return {};
+    }
 }
 
 PreferenceValues SqlitePreferenceStore::Open() {
@@ -198,9 +235,13 @@ PreferenceValues SqlitePreferenceStore::Open() {
 }
 
 PreferenceValues SqlitePreferenceStore::ReadWithoutWriting() const {
+    return ReadOnly().ReadAll();
+}
+
+SqlitePreferenceStore::Database SqlitePreferenceStore::ReadOnly() const {
     // Without these options SQLite wants to make a log or take a write lock even to read.
     const bool hasLog = Exists(WithSuffix(m_file, kLogSuffix));
-    return Database(m_file, hasLog ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1").ReadAll();
+    return Database(m_file, hasLog ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1");
 }
 
 void SqlitePreferenceStore::MoveAside() {

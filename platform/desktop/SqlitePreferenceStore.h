@@ -25,6 +25,9 @@ private:
     void ClaimFolder();
     PreferenceValues Open();
     PreferenceValues ReadWithoutWriting() const;
+    /// Whatever rows of a damaged file can still be read; none when it cannot be opened.
+    PreferenceValues Salvage() const;
+    Database ReadOnly() const;
     void MoveAside();
 
     std::filesystem::path m_file;

@@ -247,4 +247,29 @@ TEST_F(Saves, NeverStrandAPlayerWhoBoughtCountriesBeforeAnyLink) {
     EXPECT_THAT(game.Links(), SizeIs(1));
 }
 
+TEST_F(Saves, ThatFailAreToldOnceAndLoggedOnlyOnceStored) {
+    const std::string notice = "Your progress cannot be saved right now. The game keeps trying.";
+    const auto saveAndLook = [&] {
+        game.LoseFocus();
+        game.GainFocus();
+        game.Advance(0.5);
+        return game.VisibleTexts();
+    };
+    game.StartOn(ThreeStarsInARow(0.5f), 1000);
+    game.log.Clear();
+
+    game.SetDiskFull(true);
+    EXPECT_THAT(saveAndLook(), Contains(notice));
+    game.Advance(5);
+    EXPECT_THAT(saveAndLook(), Not(Contains(notice))) << "the trouble goes on, and the player knows";
+    EXPECT_EQ(game.log.Count("Game saved successfully"), 0);
+
+    game.SetDiskFull(false);
+    game.Step();
+    EXPECT_EQ(game.log.Count("Game saved successfully EUROPE"), 1);
+    game.Advance(5);
+    game.SetDiskFull(true);
+    EXPECT_THAT(saveAndLook(), Contains(notice)) << "a new failure after a save that held";
+}
+
 }  // namespace

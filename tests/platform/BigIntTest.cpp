@@ -35,6 +35,9 @@ TEST(BigInt, ReadsOnlyDecimalDigits) {
     EXPECT_EQ(BigInt::Parse("-0100000000000000000000"), -BigInt::Pow(10, 20));
     for (const char* text : {"", "-", "+1", "1.0", "1e3", " 1", "0x10", "12a"})
         EXPECT_EQ(BigInt::Parse(text), std::nullopt) << text;
+    const std::string most(BigInt::kMostDigits, '9');
+    EXPECT_EQ(BigInt::Parse("-000" + most), -(BigInt::Pow(10, BigInt::kMostDigits) - 1));
+    EXPECT_EQ(BigInt::Parse("1" + most), std::nullopt);
     EXPECT_EQ(fmt::format("{:>23}", BigInt::FromDouble(-1e20)), " -100000000000000000000");
     EXPECT_EQ(BigInt::FromDouble(-2.9), -2);
 }

@@ -105,6 +105,19 @@ TEST(Json, KeepsNumbersThatItHasNoDigitsFor) {
     EXPECT_EQ(FromJson<uint64_t>("18446744073709551615"), UINT64_MAX);
 }
 
+TEST(Json, RefusesAnIntegerLongerThanAnyAmount) {
+    const BigInt wallet = BigInt::Pow(10, 80) - 1;
+    EXPECT_EQ(FromJson<BigInt>(ToJson(wallet)), wallet);
+    EXPECT_EQ(FromJson<BigInt>(std::string(BigInt::kMostDigits, '7')).ToString().size(), BigInt::kMostDigits);
+    for (const size_t digits : {BigInt::kMostDigits + 1, size_t{5'000'000}}) {
+        const std::string visits = R"({"visitedTimes": [0, -)" + std::string(digits, '9') + "]}";
+        EXPECT_THAT([&] { Json::Parse(visits); },
+                    ThrowsMessage<JsonError>(HasSubstr("visitedTimes[1]: not valid JSON (an integer of more than")));
+    }
+    // The digits of a fraction are read in time that grows with their number alone.
+    EXPECT_DOUBLE_EQ(FromJson<double>("0." + std::string(5'000'000, '3')), 1.0 / 3);
+}
+
 TEST(Json, HasShortFormsForVectorsAndColours) {
     EXPECT_EQ(FromJson<Vec2>("[1,-2.5]"), Vec2(1, -2.5f));
     EXPECT_EQ(ToJson(Vec2Int(3, 4)), "[3,4]");

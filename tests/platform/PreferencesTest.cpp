@@ -1,6 +1,8 @@
 #include "platform/Preferences.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +35,27 @@ public:
 private:
     rlimit m_before{};
     void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// What SQLite itself reads in a file, and what its consistency check says of it.
+struct AsSqliteReadsIt {
+    explicit AsSqliteReadsIt(const fs::path& a_file) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(a_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        const auto collect = [](void* a_rows, int, char** a_values, char**) {
+            static_cast<std::vector<std::string>*>(a_rows)->emplace_back(a_values[0] ? a_values[0] : "");
+            return 0;
+        };
+        std::vector<std::string> check;
+        sqlite3_exec(db, "PRAGMA quick_check", collect, &check, nullptr);
+        bHealthy = check == std::vector<std::string>{"ok"};
+        // Asked for the keys alone, SQLite reads them from the index of the keys, which is what was cut short here.
+        sqlite3_exec(db, "SELECT key, value FROM preferences ORDER BY rowid", collect, &keys, nullptr);
+        sqlite3_close(db);
+    }
+
+    bool bHealthy = false;
+    std::vector<std::string> keys;
 };
 
 class StoredPreferences : public testing::Test {
@@ -122,6 +145,54 @@ TEST_F(StoredPreferences, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
         EXPECT_EQ(ReadFile(file.string() + suffix), bytes) << suffix;
     }
     EXPECT_EQ(log.Count("were kept as"), 3);
+}
+
+TEST_F(StoredPreferences, AFileThatFailsItsCheckGivesTheNewOneEveryRowThatStillReads) {
+    // Fifteen rows in three pages, as a player's save has, of which the last is cut short.
+    {
+        const auto preferences = Open();
+        for (int row = 0; row < 15; ++row)
+            preferences->SetString(fmt::format("record{:02}", row), std::string(150, 'a' + row));
+        preferences->Commit();
+    }
+    const std::string whole = ReadFile(file).value();
+    ASSERT_EQ(whole.size(), 12'288u);
+    const std::string cut = whole.substr(0, 12'000);
+    ASSERT_TRUE(WriteFile(file, cut));
+    const AsSqliteReadsIt damaged(file);
+    ASSERT_FALSE(damaged.bHealthy);
+    ASSERT_EQ(damaged.keys.size(), 15u);
+
+    // Nothing is written before the run ends: the new file holds them already.
+    for (int row = 0; row < 15; ++row)
+        EXPECT_EQ(Open()->GetString(fmt::format("record{:02}", row)).front(), 'a' + row) << row;
+    const AsSqliteReadsIt copied(file);
+    EXPECT_TRUE(copied.bHealthy);
+    EXPECT_EQ(copied.keys, damaged.keys);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), cut);
+    EXPECT_EQ(log.Count("The 15 rows that still read in the damaged preferences were copied"), 1);
+    EXPECT_EQ(log.Count("were kept as"), 1);
+}
+
+TEST_F(StoredPreferences, SayASaveIsStoredOnceTheCommitHoldsIt) {
+    constexpr std::string_view kLine = "Game saved successfully EUROPE";
+    auto preferences = Open();
+    {
+        const FullDisk full(32'000);
+        for (int save = 0; save < 2; ++save) {
+            preferences->SetString("map", std::string(100'000, 'a' + save));
+            preferences->LogWhenStored(std::string(kLine));
+            preferences->Commit();
+        }
+        EXPECT_EQ(log.Count(kLine), 0);
+        EXPECT_TRUE(preferences->IsFailing());
+    }
+    preferences->Commit();
+    EXPECT_FALSE(preferences->IsFailing());
+    preferences->Commit();
+    EXPECT_EQ(log.Count(kLine), 1);
+    preferences.reset();
+    EXPECT_EQ(Open()->GetString("map"), std::string(100'000, 'b'));
 }
 
 TEST_F(StoredPreferences, AWriteToAFullDiskLeavesTheOldStateWholeAndIsTriedAgain) {

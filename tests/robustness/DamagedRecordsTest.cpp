@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "app/Boot.h"
 #include "game/flow/GameInstance.h"
@@ -30,6 +31,18 @@ const std::multimap<std::string, std::string> kFollowers{
     {"BestEventTime", "TopTenBest"},
     {"LAST_ACTIVE_TIME", "VISITED_TIME"},
 };
+
+/// The damages after which a record cannot be read at all.
+const std::set<std::string, std::less<>> kUnreadable{"truncated", "garbled", "a number", "a list"};
+
+/// The value is stored under that key, or kept aside beside it.
+bool IsKept(const PreferenceValues& a_values, const std::string& a_key, const PreferenceValue& a_value) {
+    for (auto it = a_values.lower_bound(a_key); it != a_values.end() && it->first.starts_with(a_key); ++it) {
+        if ((it->first == a_key || it->first.starts_with(a_key + ".unreadable")) && it->second == a_value)
+            return true;
+    }
+    return false;
+}
 
 struct Damage {
     std::string name;
@@ -144,6 +157,8 @@ TEST_P(DamagedRecord, LeavesTheGamePlayableAndTheOthersUntouched) {
         PreferenceValues values = healthy;
         values[damaged.StoredKey()] = damage.value;
         PreferenceValues left = StartAndLeave(values);
+        if (damaged.form != INTEGER && damaged.form != REAL && kUnreadable.contains(damage.name))
+            EXPECT_TRUE(IsKept(left, damaged.StoredKey(), damage.value)) << "the damaged value is lost";
 
         const auto [first, last] = kFollowers.equal_range(damaged.key);
         for (const Record& other : GameRecords()) {
@@ -164,7 +179,7 @@ TEST_P(DamagedRecord, LeavesTheGamePlayableAndTheOthersUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedRecord, ValuesIn(GameRecords()), [](auto& a_info) { return a_info.param.key; });
 
-TEST_F(DamagedStore, WithoutItsIdentifierStartsANewGame) {
+TEST_F(DamagedStore, WithoutItsIdentifierStartsANewGameAndKeepsTheOldRecordsWhole) {
     for (const PreferenceValue& identifier : {PreferenceValue("0f8f"), PreferenceValue(""), PreferenceValue(7)}) {
         PreferenceValues values = healthy;
         values[envelopes.identifierKey] = identifier;
@@ -173,6 +188,15 @@ TEST_F(DamagedStore, WithoutItsIdentifierStartsANewGame) {
         game.Advance(2);
         Play();
         EXPECT_THAT(game.Owned(), ElementsAre("PT"));
+
+        game.LoseFocus();
+        for (const Record& record : GameRecords()) {
+            const std::string key = record.StoredKey();
+            if (record.form == ENCIPHERED)
+                EXPECT_TRUE(IsKept(game.StoredValues(), key, healthy.at(key))) << record.key << " is lost";
+        }
+        EXPECT_NE(game.StoredValues().at("SkyMapEUROPE_cr"), healthy.at("SkyMapEUROPE_cr")) << "nothing was saved";
+        game.GainFocus();
     }
 }
 

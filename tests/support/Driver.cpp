@@ -56,6 +56,10 @@ void Driver::ReplaceStoredValues(PreferenceValues a_values) {
     ReloadPreferences();
 }
 
+void Driver::SetDiskFull(bool a_bFull) {
+    m_store->bFull = a_bFull;
+}
+
 void Driver::Restart(double a_secondsAway) {
     Quit();
     m_preferences->Commit();

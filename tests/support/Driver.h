@@ -81,6 +81,8 @@ public:
     const PreferenceValues& StoredValues() const;
     /// Kills the application, and gives the device that stored state in place of its own.
     void ReplaceStoredValues(PreferenceValues a_values);
+    /// While set, every write to the stored state fails, as on a full disk.
+    void SetDiskFull(bool a_bFull);
     /// The build's content. Files that a test overrides or removes stay so over a restart.
     Content& ContentFiles() const { return *m_content; }
 

@@ -96,8 +96,16 @@ TEST_F(SavedRecords, EveryKindOfDamageGivesTheWholeDefaultAndOneErrorLine) {
         app.log.Clear();
         app.Prefs().SetString(key, text);
         EXPECT_EQ(Persistence::GetEncrypted("Wallet", fallback), fallback) << text;
-        EXPECT_EQ(app.log.Errors().size(), 1u) << text;
-        app.Prefs().Delete(key);
+        ASSERT_EQ(app.log.Errors().size(), 1u) << text;
+
+        // The line names where the damaged text is kept, and the next save leaves it there.
+        const std::string& line = app.log.Errors().front();
+        const std::string aside = line.substr(line.rfind(' ') + 1);
+        EXPECT_THAT(aside, testing::StartsWith(key + std::string(".unreadable"))) << line;
+        Persistence::SaveEncrypted("Wallet", BigNum{"SOFT", 2});
+        app.Step();
+        EXPECT_EQ(app.StoredValues().at(aside), PreferenceValue(text));
+        app.Prefs().Delete("Wallet_cr");
     }
 
     app.log.Clear();
@@ -107,6 +115,29 @@ TEST_F(SavedRecords, EveryKindOfDamageGivesTheWholeDefaultAndOneErrorLine) {
     app.Prefs().SetInt("Wallet_cr", 7);
     EXPECT_EQ(Persistence::GetEncrypted("Wallet", fallback), fallback);
     EXPECT_EQ(app.log.Errors().size(), 1u);
+}
+
+TEST_F(SavedRecords, ADamagedIdentifierCostsNoneOfTheRecordsItEnciphered) {
+    for (const char* key : {"Wallet", "Map", "Profile"})
+        Persistence::SaveEncrypted(key, BigNum{key, 5});
+    app.Restart();
+    const PreferenceValues before = app.StoredValues();
+    app.Prefs().SetInt("INSTALL01", 7);
+    app.Restart();
+
+    // One record read first, the others written over unread.
+    EXPECT_EQ(Persistence::GetEncrypted<BigNum>("Wallet"), BigNum());
+    for (const char* key : {"Wallet", "Map", "Profile"})
+        Persistence::SaveEncrypted(key, BigNum{key, 6});
+    app.Restart();
+
+    for (const char* key : {"Wallet", "Map", "Profile"}) {
+        EXPECT_EQ(Persistence::GetEncrypted<BigNum>(key).amount, 6);
+        const std::string aside = Persistence::EncryptedKey(key) + ".unreadable";
+        EXPECT_EQ(app.StoredValues().at(aside), before.at(Persistence::EncryptedKey(key))) << key;
+        EXPECT_EQ(app.log.Count(fmt::format("is kept as {}", aside)), 1) << key;
+    }
+    EXPECT_EQ(app.log.Errors().size(), 3u);
 }
 
 TEST_F(SavedRecords, ALostIdentifierIsReplacedAndSavingWorksAgain) {
@@ -152,4 +183,17 @@ TEST_F(SavedRecords, ADamagedHistogramOfVisitsIsMendedByTheNextVisit) {
         Persistence::AddVisitedTime(DateTime(2026, 1, 1, 23));
         EXPECT_EQ(Persistence::GetMostVisitedTime(), 23) << text;
     }
+}
+
+TEST_F(SavedRecords, AStoredNumberOfMillionsOfDigitsIsRefusedAndKept) {
+    const std::string visits = R"({"visitedTimes":[)" + std::string(5'000'000, '9') + "]}";
+    app.Prefs().SetString("VISITED_TIME", visits);
+    app.Prefs().SetInt("LAST_ACTIVE_TIME", 7);
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 11);
+    Persistence::AddVisitedTime(DateTime(2026, 1, 1, 9));
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 9);
+
+    EXPECT_EQ(app.Prefs().GetString("VISITED_TIME.unreadable"), visits);
+    EXPECT_EQ(app.Prefs().GetInt("LAST_ACTIVE_TIME.unreadable"), 7);
+    EXPECT_THAT(app.log.Errors().front(), testing::HasSubstr("an integer of more than 1000 digits"));
 }

@@ -1,9 +1,11 @@
 #include "toolkit/core/Persistence.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/Content.h"
 #include "platform/Log.h"
+#include "platform/PerApp.h"
 #include "platform/Preferences.h"
 #include "toolkit/core/Saturating.h"
 #include "toolkit/core/XOREncryption.h"
@@ -24,15 +26,32 @@ Preferences& Prefs() {
     return Service<Preferences>();
 }
 
+/// The records that this run has read, kept aside or written, and so may write over.
+PerApp<std::set<std::string, std::less<>>> s_checkedRecords;
+
 std::optional<VisitedTimesWrapper> LoadVisits() {
-    const std::string text = Prefs().GetString(SaveKeys::VISITED_TIME);
+    // A number is no histogram either.
+    const std::string text = Prefs().Has(SaveKeys::VISITED_TIME) ? Prefs().GetString(SaveKeys::VISITED_TIME, "?") : "";
     try {
         if (!text.empty())
             return FromJson<std::optional<VisitedTimesWrapper>>(text);
     } catch (const JsonError& error) {
-        Log::Error("{}: {}", SaveKeys::VISITED_TIME, error.what());
+        Log::Error("{}: {}; it is kept as {}", SaveKeys::VISITED_TIME, error.what(),
+                   Prefs().KeepAside(SaveKeys::VISITED_TIME));
     }
     return std::nullopt;
+}
+
+/// Keeps the stored text of a record aside if it cannot be read as JSON. Plain when there is no cipher key.
+void KeepAsideUnlessParses(std::string_view a_preference, const std::string& a_cryptoKey) {
+    try {
+        const std::string text = Persistence::GetRecordText(a_preference);
+        if (!text.empty())
+            Json::Parse(a_cryptoKey.empty() ? text : XOREncryption::Decrypt(text, a_cryptoKey));
+    } catch (const std::exception& error) {
+        Log::Error("The saved record under {} cannot be read: {}; it is kept as {}", a_preference, error.what(),
+                   Prefs().KeepAside(a_preference));
+    }
 }
 
 }  // namespace
@@ -77,7 +96,12 @@ DateTime Persistence::GetTimeFromPersist(std::string_view a_dtString, bool a_sav
 }
 
 DateTime Persistence::GetTimeFromPersistByKey(std::string_view a_key, bool a_saveSeconds) {
-    return GetTimeFromPersist(Prefs().GetString(a_key), a_saveSeconds);
+    // A number is no time either.
+    const std::string text = Prefs().Has(a_key) ? Prefs().GetString(a_key, "?") : "";
+    const DateTime time = GetTimeFromPersist(text, a_saveSeconds);
+    if (time == DateTime::MinValue() && !text.empty())
+        Prefs().KeepAside(a_key);  // The line that GetTimeFromPersist logs is no error, and is as the game has it.
+    return time;
 }
 
 void Persistence::SaveTimeToPersist(std::string_view a_key, DateTime a_dt, bool a_saveSeconds) {
@@ -146,12 +170,22 @@ void Persistence::ReadRecord(std::string_view a_key, const std::function<void(co
         else if (const std::string enciphered = GetRecordText(EncryptedKey(a_key)); !enciphered.empty())
             a_read(Json::Parse(XOREncryption::Decrypt(enciphered, CryptoKey())));
     } catch (const std::exception& error) {
-        Log::Error("The saved record {} cannot be read: {}", a_key, error.what());
+        // Its next save writes over it, and it may yet be mended by hand: with a lost identifier nothing else is wrong.
+        const std::string aside = Prefs().KeepAside(plain.empty() ? EncryptedKey(a_key) : std::string(a_key));
+        Log::Error("The saved record {} cannot be read: {}; it is kept as {}", a_key, error.what(), aside);
     }
+    if (plain.empty())  // Else the enciphered form has not been looked at.
+        s_checkedRecords->emplace(a_key);
 }
 
 void Persistence::WriteRecord(std::string_view a_key, std::string_view a_json) {
-    Prefs().SetString(EncryptedKey(a_key), XOREncryption::Encrypt(a_json, CryptoKey()));
+    const std::string cryptoKey = CryptoKey();
+    // A record that this run has not read, such as another map's, may be one that cannot be read.
+    if (s_checkedRecords->emplace(a_key).second) {
+        KeepAsideUnlessParses(a_key, {});
+        KeepAsideUnlessParses(EncryptedKey(a_key), cryptoKey);
+    }
+    Prefs().SetString(EncryptedKey(a_key), XOREncryption::Encrypt(a_json, cryptoKey));
     Prefs().Delete(a_key);
 }
 

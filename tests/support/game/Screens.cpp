@@ -103,7 +103,8 @@ void AdsBreak(GameDriver& a_game) {
 
 void Toasts(GameDriver& a_game) {
     Resume(a_game);
-    for (const char* sid : {Constants::SIDS::NO_ADS, Constants::SIDS::NO_SOFT, Constants::SIDS::NOT_ENOUGH_KEYS})
+    for (const char* sid : {Constants::SIDS::NO_ADS, Constants::SIDS::NO_SOFT, Constants::SIDS::NOT_ENOUGH_KEYS,
+                            Constants::SIDS::SAVE_FAILED})
         GameInstance::ShowInfoPanel(sid);
     a_game.Controller().gameUI->ShowInterIncomePopUp(Soft(888'800));
     a_game.Advance(kPopupOpensSeconds);
