@@ -1,7 +1,7 @@
 #include "platform/local/LocalAnalytics.h"
 
 #include "platform/Version.h"
-#include "platform/vendors/AnswerLater.h"
+#include "platform/services/AnswerLater.h"
 
 void LocalEventsAnalytics::Activate(const EventsAnalyticsConfig& /*a_config*/) {
     m_records.Write("activate", {{"version", ApplicationVersion()}});

@@ -2,7 +2,7 @@
 
 #include "platform/Content.h"
 #include "platform/Preferences.h"
-#include "platform/vendors/AnswerLater.h"
+#include "platform/services/AnswerLater.h"
 
 namespace {
 constexpr std::string_view kInstallTimeKey = "LocalInstallTime";

@@ -3,7 +3,7 @@
 #include "platform/Content.h"
 #include "platform/Preferences.h"
 #include "platform/local/ConsentForm.h"
-#include "platform/vendors/AnswerLater.h"
+#include "platform/services/AnswerLater.h"
 
 namespace {
 

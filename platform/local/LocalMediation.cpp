@@ -4,7 +4,7 @@
 #include "platform/SceneObject.h"
 #include "platform/local/AdCard.h"
 #include "platform/local/BannerStrip.h"
-#include "platform/vendors/AnswerLater.h"
+#include "platform/services/AnswerLater.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Json.h"
-#include "platform/vendors/AnswerLater.h"
+#include "platform/services/AnswerLater.h"
 
 void LocalNotifications::Initialize(const NotificationChannel& a_channel) {
     try {

@@ -1,6 +1,6 @@
 #include "platform/local/LocalStoreReview.h"
 
-#include "platform/vendors/AnswerLater.h"
+#include "platform/services/AnswerLater.h"
 
 void LocalStoreReview::RequestFlow(Callback<const Answer&> a_onAnswered) {
     AnswerLater(*this, [a_onAnswered] { a_onAnswered({}); });

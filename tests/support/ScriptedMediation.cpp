@@ -1,6 +1,6 @@
 #include "tests/support/ScriptedMediation.h"
 
-#include "platform/vendors/AnswerLater.h"
+#include "platform/services/AnswerLater.h"
 
 namespace {
 

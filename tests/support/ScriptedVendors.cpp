@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/vendors/AnswerLater.h"
+#include "platform/services/AnswerLater.h"
 
 ScriptedVendors::ScriptedVendors(Services& a_services) {
     a_services.Provide<Mediation>(mediation);

@@ -1,4 +1,4 @@
-#include "platform/physics/Shape.h"
+#include "platform/triggers/Shape.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "platform/physics/Triggers.h"
+#include "platform/triggers/Triggers.h"
 
 #include <algorithm>
 
 #include "platform/PerApp.h"
-#include "platform/physics/Shape.h"
+#include "platform/triggers/Shape.h"
 
 namespace detail {
 

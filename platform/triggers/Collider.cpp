@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/SceneObject.h"
-#include "platform/physics/Shape.h"
-#include "platform/physics/Triggers.h"
+#include "platform/triggers/Shape.h"
+#include "platform/triggers/Triggers.h"
 
 using detail::Shape;
 using detail::Triggers;
