@@ -311,4 +311,29 @@ TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
 
 INSTANTIATE_TEST_SUITE_P(Each, Ends, ValuesIn(kEndings), [](const auto& a_case) { return a_case.param.name; });
 
+/// An end that nobody hears of, after play with the window focused all along: what was bought is stored all the same.
+TEST_F(RealProgram, KilledAfterPlayWithNoChangeOfFocusKeepsWhatWasBought) {
+    CheckTheNextStart(ReadSave());
+    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
+    ASSERT_TRUE(WatchFor(kSceneLine, 0, 120s)) << program->Output();
+    const Save before = BuyABoostAndSave(ReadSave());
+
+    Focus();
+    const DateTime boughtAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
+    const size_t since = LogSize();
+    for (int click = 0; click < 3; ++click) {  // A click or two may be lost while the focus settles.
+        Click(boostButton);
+        std::this_thread::sleep_for(300ms);
+    }
+    const auto interval = std::chrono::seconds(static_cast<int>(GameInstance::kSecondsBetweenSaves));
+    ASSERT_TRUE(WatchFor(kSaveLine, since, interval + 15s)) << "No save came while the game was played";
+    program->Signal(SIGKILL);
+    EXPECT_EQ(program->Wait(), 128 + SIGKILL);
+
+    const Save after = ReadSave();
+    EXPECT_GE(after.Current().SavedAt(), boughtAt);
+    EXPECT_GT(after.Current().BoostLevel(), before.Current().BoostLevel());
+    EXPECT_TRUE(after.Current().Money() < before.Current().Money()) << "What the boost cost is not stored";
+}
+
 }  // namespace
