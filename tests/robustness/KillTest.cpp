@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/RectTransform.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
+#include "sdk/analytics/PlaytimeDataSaver.h"
 #include "tests/robustness/Breadth.h"
 #include "tests/robustness/Dice.h"
 #include "tests/robustness/Records.h"
@@ -271,12 +272,22 @@ struct Ending {
     const char* name;
     int signal;  // 0: the X server is killed.
     int status;
+    /// The window has lost the focus first, so the game waits for events and runs no frames.
+    bool bInTheBackground = false;
 };
 
 constexpr Ending kEndings[] = {
-    {"Term", SIGTERM, 128 + SIGTERM}, {"Int", SIGINT, 128 + SIGINT},    {"Hup", SIGHUP, 128 + SIGHUP},
-    {"Quit", SIGQUIT, 128 + SIGQUIT}, {"Usr1", SIGUSR1, 128 + SIGUSR1}, {"DisplayGone", 0, 1},
+    {"Term", SIGTERM, 128 + SIGTERM},
+    {"Int", SIGINT, 128 + SIGINT},
+    {"Hup", SIGHUP, 128 + SIGHUP},
+    {"Quit", SIGQUIT, 128 + SIGQUIT},
+    {"Usr1", SIGUSR1, 128 + SIGUSR1},
+    {"DisplayGone", 0, 1},
+    {"DisplayGoneInTheBackground", 0, 1, /*bInTheBackground=*/true},
 };
+
+/// However the session ends, the program must not keep it waiting: a session manager gives up on it long before.
+constexpr auto kPromptEnd = 20s;
 
 void PrintTo(const Ending& a_ending, std::ostream* a_stream) {
     *a_stream << a_ending.name;
@@ -294,11 +305,19 @@ TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
     Click(boostButton);
     std::this_thread::sleep_for(300ms);
     const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
+    if (GetParam().bInTheBackground) {
+        const size_t since = LogSize();
+        BeginToFocusElsewhere()->Wait();
+        ASSERT_TRUE(WatchFor(kSaveLine, since, 10s)) << "The loss of focus did not save";
+        std::this_thread::sleep_for(300ms);
+    }
+    const auto end = std::chrono::steady_clock::now();
     if (GetParam().signal != 0)
         program->Signal(GetParam().signal);
     else
         desktop.KillServer();
     EXPECT_EQ(program->Wait(), GetParam().status) << program->Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
     if (GetParam().signal == 0)
         EXPECT_THAT(program->Output(), EndsWith("the display has gone away\n"));
 
@@ -310,5 +329,50 @@ TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Ends, ValuesIn(kEndings), [](const auto& a_case) { return a_case.param.name; });
+
+/// A first start, which waits on the terms with nothing saved yet but what identifies the install. Focused, it draws
+/// every frame; in the background it waits for events. Either way a display that goes away ends it promptly.
+class DisplayGoesOnTheTerms : public Test, public WithParamInterface<bool> {
+protected:
+    PreferenceValues ReadFiles() const {
+        const TempFolder copy;
+        std::filesystem::copy(desktop.home / "data/tamberquill", copy.Path());
+        return SqlitePreferenceStore(copy / "preferences.db").Load();
+    }
+
+    VirtualDesktop desktop;
+    const Envelopes envelopes{GameDriver().ContentFiles()};
+};
+
+TEST_P(DisplayGoesOnTheTerms, AndTheGameStoresThePlaytimeAndEnds) {
+    const bool bFocused = GetParam();
+    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM});
+    ASSERT_TRUE(Eventually([&] {
+        return ReadFile(desktop.home / "state/tamberquill/tamberquill.log")
+                   .value_or("")
+                   .find("consent at the terms step") != std::string::npos;
+    })) << program->Output();
+    desktop.OnWindow("Tamberquill", {});
+    std::this_thread::sleep_for(1s);  // Some time played, which only a loss of focus stores.
+    if (bFocused)
+        ASSERT_FALSE(ReadFiles().contains("playtimedata")) << "The playtime was stored before the end";
+    else
+        desktop.Launch({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"})->Wait();
+
+    const auto end = std::chrono::steady_clock::now();
+    desktop.KillServer();
+    EXPECT_EQ(program->Wait(), 1) << program->Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
+    EXPECT_THAT(program->Output(), EndsWith("Tamberquill ends: the display has gone away\n"));
+
+    const PreferenceValues stored = ReadFiles();
+    ASSERT_TRUE(stored.contains("playtimedata")) << "Nothing was saved at the end";
+    const auto playtime =
+        FromJson<TarvexAnalytics::PlaytimeData>(envelopes.Open(stored, "playtimedata", Record::EForm::SDK));
+    EXPECT_GT(playtime.prevSessionsPlaytime, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstStart, DisplayGoesOnTheTerms, Bool(),
+                         [](const auto& a_case) { return a_case.param ? "Focused" : "InTheBackground"; });
 
 }  // namespace
