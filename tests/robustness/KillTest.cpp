@@ -57,6 +57,18 @@ struct Save {
     const Continent& Current() const { return continents.at(profile.continentCode); }
 };
 
+/// Reads a copy, so that the program itself meets the files as the end left them.
+PreferenceValues ReadCopy(const std::filesystem::path& a_dataFolder) {
+    const TempFolder copy;
+    std::filesystem::copy(a_dataFolder, copy.Path());
+    return SqlitePreferenceStore(copy / "preferences.db").Load();
+}
+
+/// Focuses the desktop itself, as when the player turns to another program.
+std::unique_ptr<ChildProcess> BeginToFocusElsewhere(VirtualDesktop& a_desktop) {
+    return a_desktop.Launch({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"});
+}
+
 /// The real program on a desktop of its own, on a save with two continents, much money and boosts to spend it on.
 class RealProgram : public Test {
 protected:
@@ -84,12 +96,7 @@ protected:
         SqlitePreferenceStore(dataFolder / "preferences.db").Write(game.StoredValues(), keys);
     }
 
-    /// Reads a copy, so that the program itself meets the files as the kill left them.
-    PreferenceValues ReadFiles() const {
-        const TempFolder copy;
-        std::filesystem::copy(dataFolder, copy.Path());
-        return SqlitePreferenceStore(copy / "preferences.db").Load();
-    }
+    PreferenceValues ReadFiles() const { return ReadCopy(dataFolder); }
 
     Save ReadSave() const {
         const PreferenceValues values = ReadFiles();
@@ -132,9 +139,7 @@ protected:
                                          std::to_string(pixel.y), "click", "--delay", "0", "1"});
     }
     void Focus() { desktop.OnWindow("Tamberquill", {"windowfocus", "--sync", "%1"}); }
-    std::unique_ptr<ChildProcess> BeginToFocusElsewhere() {
-        return desktop.Launch({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"});
-    }
+    std::unique_ptr<ChildProcess> BeginToFocusElsewhere() { return ::BeginToFocusElsewhere(desktop); }
 
     /// Clicks are lost while the screen fades in or a popup is open, so it tries until a purchase has been stored.
     Save BuyABoostAndSave(const Save& a_before);
@@ -334,11 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Each, Ends, ValuesIn(kEndings), [](const auto& a_case) 
 /// every frame; in the background it waits for events. Either way a display that goes away ends it promptly.
 class DisplayGoesOnTheTerms : public Test, public WithParamInterface<bool> {
 protected:
-    PreferenceValues ReadFiles() const {
-        const TempFolder copy;
-        std::filesystem::copy(desktop.home / "data/tamberquill", copy.Path());
-        return SqlitePreferenceStore(copy / "preferences.db").Load();
-    }
+    PreferenceValues ReadFiles() const { return ReadCopy(desktop.home / "data/tamberquill"); }
 
     VirtualDesktop desktop;
     const Envelopes envelopes{GameDriver().ContentFiles()};
@@ -357,7 +358,7 @@ TEST_P(DisplayGoesOnTheTerms, AndTheGameStoresThePlaytimeAndEnds) {
     if (bFocused)
         ASSERT_FALSE(ReadFiles().contains("playtimedata")) << "The playtime was stored before the end";
     else
-        desktop.Launch({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"})->Wait();
+        BeginToFocusElsewhere(desktop)->Wait();
 
     const auto end = std::chrono::steady_clock::now();
     desktop.KillServer();
