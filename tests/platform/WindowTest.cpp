@@ -104,7 +104,7 @@ TEST_F(RealWindow, WithNoSoundDeviceSaysSoInOneLineAndOnlyThat) {
         desktop.Launch({TAMBERQUILL_PROBE}, {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + settings.string()});
     ASSERT_TRUE(probe->WaitForOutput("size 540x960\n")) << probe->Output();
     probe->Signal(SIGTERM);
-    EXPECT_EQ(probe->Wait(), 0);
+    EXPECT_EQ(probe->Wait(), 128 + SIGTERM);
     EXPECT_THAT(probe->Output(), MatchesRegex("No sound device, so the game is silent: ALSA[^\n]+\n"
                                               "size 540x960\n(foreground\n)?background\n"));
 }
