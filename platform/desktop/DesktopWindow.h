@@ -17,8 +17,12 @@ public:
     /// None once the display has gone away.
     Surface* GetSurface() override { return m_bAbandoned ? nullptr : &m_surface; }
 
+    SDL_Window& Handle() const { return *m_window; }
     /// The display has gone away: nothing touches the window again.
-    void Abandon() { m_bAbandoned = true; }
+    void Abandon() {
+        m_bAbandoned = true;
+        m_surface.Abandon();
+    }
 
     /// The size holds still between calls of this, so a whole frame sees one.
     void RefreshSize() { m_size = m_surface.Size(); }

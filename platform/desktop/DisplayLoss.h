@@ -1,16 +1,50 @@
 #pragma once
 
-#include <functional>
+#include <SDL.h>
 
-/// Hears of the X display going away, which Xlib reports from inside whichever of its calls found the connection
-/// broken, and from where it must not return: whatever called it would go on with a display that is no more.
-/// So the end happens there: a_lastWords runs (it must not touch the display), one line goes to the standard error
-/// stream, and the process ends with EXIT_FAILURE, destroying nothing, as each destructor of a window would call Xlib.
+#include <functional>
+#include <thread>
+
+/// Hears of the X display going away, and ends the program for it: a_lastWords runs (it must not touch the display),
+/// one line goes to the standard error stream, and the process ends with EXIT_FAILURE, destroying nothing, as each
+/// destructor of a window would call the display.
+///
+/// Xlib reports the loss from inside whichever of its calls found the connection broken, and from where it must not
+/// return. But the drawing driver speaks to the server on a connection of its own making as well, and a call into it
+/// may wait for good on a server that is no more, with Xlib never told. So a thread of its own also watches the
+/// connection, and the first to see it hang up ends the program:
+/// - the main loop, which asks before every frame (EndIfGone), so that nothing is drawn on a display that has gone;
+/// - or, when the main thread has not ended it within a few seconds, the watcher: in the main thread's place while
+///   that waits inside a call of the display (Away), and otherwise with no save, as the game may be half-way through
+///   a frame. The game's code never runs on two threads at once.
 class DisplayLoss {
 public:
-    explicit DisplayLoss(std::function<void()> a_lastWords);
+    /// Call it on the main thread, after the window has opened. From here on that thread counts as running the game.
+    DisplayLoss(SDL_Window& a_window, std::function<void()> a_lastWords);
     DisplayLoss(const DisplayLoss&) = delete;
     DisplayLoss& operator=(const DisplayLoss&) = delete;
     /// Xlib's own handler comes back, which ends the process with no more than its message.
     ~DisplayLoss();
+
+    /// Ends the program there if the watcher has seen the display go away.
+    static void EndIfGone();
+
+    /// Lives for a call of the main thread into the display that may never return once the display has gone: waiting
+    /// for events, presenting a frame. The game holds nothing half-changed there, so the watcher may end it in the
+    /// main thread's place meanwhile. Does nothing while no DisplayLoss is alive.
+    class Away {
+    public:
+        Away();
+        Away(const Away&) = delete;
+        Away& operator=(const Away&) = delete;
+        /// Waits while the watcher is ending the program.
+        ~Away();
+
+    private:
+        bool m_bReleased;
+    };
+
+private:
+    std::thread m_watcher;
+    int m_stop = -1;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/DisplayLoss.h"
 #include "platform/desktop/EndingSignals.h"
 
 namespace {
@@ -21,8 +22,9 @@ MainLoop::MainLoop(Application& a_application, DesktopWindow& a_window)
 void MainLoop::Run() {
     while (!m_bClosing) {
         WaitForNextFrame();
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        for (SDL_Event event; PollEvent(event);)
             Handle(event);
+        DisplayLoss::EndIfGone();  // Before anything is drawn on it.
         if (EndingSignals::Caught() != 0)
             m_bClosing = true;
         if (m_bClosing)
@@ -36,12 +38,19 @@ void MainLoop::Run() {
 }
 
 void MainLoop::WaitForNextFrame() {
-    if (!m_bFocused)
+    if (!m_bFocused) {
+        const DisplayLoss::Away away;
         SDL_WaitEventTimeout(nullptr, kLongestWaitMilliseconds);
+    }
     // A frame that is a little late is made up for. A longer delay moves the schedule, so that no frames hurry after
     // it.
     m_frameDue = std::max(m_frameDue + kFrameLength, std::chrono::steady_clock::now() - kFrameLength);
     std::this_thread::sleep_until(m_frameDue);
+}
+
+bool MainLoop::PollEvent(SDL_Event& a_event) {
+    const DisplayLoss::Away away;
+    return SDL_PollEvent(&a_event) != 0;
 }
 
 void MainLoop::Handle(const SDL_Event& a_event) {

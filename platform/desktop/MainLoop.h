@@ -17,6 +17,7 @@ public:
 
 private:
     void WaitForNextFrame();
+    static bool PollEvent(SDL_Event& a_event);
     void Handle(const SDL_Event& a_event);
     void HandleWindow(Uint8 a_change);
 

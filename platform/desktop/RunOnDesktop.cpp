@@ -52,7 +52,7 @@ void Run(const std::function<void()>& a_boot) {
     const LogFile log(Paths::State() / "tamberquill.log");
     const auto window = std::make_shared<DesktopWindow>(video, kTitle, Paths::Content() / "art/AppIcon.png");
     Application application(std::make_shared<SystemClock>(), FreshSeed(), DesktopServices(store, window));
-    const DisplayLoss loss([&] {
+    const DisplayLoss loss(window->Handle(), [&] {
         window->Abandon();
         application.SetFocus(false);
         application.RunFrame();

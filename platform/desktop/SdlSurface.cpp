@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/desktop/DisplayLoss.h"
+
 namespace {
 
 SDL_BlendMode PremultipliedBlend() {
@@ -18,7 +20,8 @@ public:
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
     ~SdlTexture() override {
-        if (m_surface)  // A renderer takes its textures with it.
+        // A renderer takes its textures with it, and an abandoned one is never called again.
+        if (m_surface && !m_surface->IsAbandoned())
             SDL_DestroyTexture(m_handle);
     }
 
@@ -105,5 +108,6 @@ void SdlSurface::Draw(const Texture* a_texture, std::span<const Vertex> a_vertic
 }
 
 void SdlSurface::Present() {
+    const DisplayLoss::Away away;
     SDL_RenderPresent(Handle());
 }

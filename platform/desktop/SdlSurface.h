@@ -12,6 +12,9 @@ public:
     SdlSurface(SDL_Window& a_window, bool a_bVsync);
 
     SDL_Renderer* Handle() const { return m_renderer.get(); }
+    /// Its window's display has gone away. Textures let go of from here on leave the renderer alone.
+    void Abandon() { m_bAbandoned = true; }
+    bool IsAbandoned() const { return m_bAbandoned; }
     Vec2Int Size() const;
     /// What has been drawn since Begin.
     Pixels Read() const;
@@ -25,6 +28,7 @@ public:
 
 private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
+    bool m_bAbandoned = false;
 };
 
 /// Throws a runtime_error of that text and SDL's reason.

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/RectTransform.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
+#include "sdk/analytics/PlaytimeDataSaver.h"
 #include "tests/robustness/Breadth.h"
 #include "tests/robustness/Dice.h"
 #include "tests/robustness/Records.h"
@@ -56,6 +57,18 @@ struct Save {
     const Continent& Current() const { return continents.at(profile.continentCode); }
 };
 
+/// Reads a copy, so that the program itself meets the files as the end left them.
+PreferenceValues ReadCopy(const std::filesystem::path& a_dataFolder) {
+    const TempFolder copy;
+    std::filesystem::copy(a_dataFolder, copy.Path());
+    return SqlitePreferenceStore(copy / "preferences.db").Load();
+}
+
+/// Focuses the desktop itself, as when the player turns to another program.
+std::unique_ptr<ChildProcess> BeginToFocusElsewhere(VirtualDesktop& a_desktop) {
+    return a_desktop.Launch({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"});
+}
+
 /// The real program on a desktop of its own, on a save with two continents, much money and boosts to spend it on.
 class RealProgram : public Test {
 protected:
@@ -83,12 +96,7 @@ protected:
         SqlitePreferenceStore(dataFolder / "preferences.db").Write(game.StoredValues(), keys);
     }
 
-    /// Reads a copy, so that the program itself meets the files as the kill left them.
-    PreferenceValues ReadFiles() const {
-        const TempFolder copy;
-        std::filesystem::copy(dataFolder, copy.Path());
-        return SqlitePreferenceStore(copy / "preferences.db").Load();
-    }
+    PreferenceValues ReadFiles() const { return ReadCopy(dataFolder); }
 
     Save ReadSave() const {
         const PreferenceValues values = ReadFiles();
@@ -131,9 +139,7 @@ protected:
                                          std::to_string(pixel.y), "click", "--delay", "0", "1"});
     }
     void Focus() { desktop.OnWindow("Tamberquill", {"windowfocus", "--sync", "%1"}); }
-    std::unique_ptr<ChildProcess> BeginToFocusElsewhere() {
-        return desktop.Launch({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"});
-    }
+    std::unique_ptr<ChildProcess> BeginToFocusElsewhere() { return ::BeginToFocusElsewhere(desktop); }
 
     /// Clicks are lost while the screen fades in or a popup is open, so it tries until a purchase has been stored.
     Save BuyABoostAndSave(const Save& a_before);
@@ -271,12 +277,22 @@ struct Ending {
     const char* name;
     int signal;  // 0: the X server is killed.
     int status;
+    /// The window has lost the focus first, so the game waits for events and runs no frames.
+    bool bInTheBackground = false;
 };
 
 constexpr Ending kEndings[] = {
-    {"Term", SIGTERM, 128 + SIGTERM}, {"Int", SIGINT, 128 + SIGINT},    {"Hup", SIGHUP, 128 + SIGHUP},
-    {"Quit", SIGQUIT, 128 + SIGQUIT}, {"Usr1", SIGUSR1, 128 + SIGUSR1}, {"DisplayGone", 0, 1},
+    {"Term", SIGTERM, 128 + SIGTERM},
+    {"Int", SIGINT, 128 + SIGINT},
+    {"Hup", SIGHUP, 128 + SIGHUP},
+    {"Quit", SIGQUIT, 128 + SIGQUIT},
+    {"Usr1", SIGUSR1, 128 + SIGUSR1},
+    {"DisplayGone", 0, 1},
+    {"DisplayGoneInTheBackground", 0, 1, /*bInTheBackground=*/true},
 };
+
+/// However the session ends, the program must not keep it waiting: a session manager gives up on it long before.
+constexpr auto kPromptEnd = 20s;
 
 void PrintTo(const Ending& a_ending, std::ostream* a_stream) {
     *a_stream << a_ending.name;
@@ -294,11 +310,19 @@ TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
     Click(boostButton);
     std::this_thread::sleep_for(300ms);
     const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
+    if (GetParam().bInTheBackground) {
+        const size_t since = LogSize();
+        BeginToFocusElsewhere()->Wait();
+        ASSERT_TRUE(WatchFor(kSaveLine, since, 10s)) << "The loss of focus did not save";
+        std::this_thread::sleep_for(300ms);
+    }
+    const auto end = std::chrono::steady_clock::now();
     if (GetParam().signal != 0)
         program->Signal(GetParam().signal);
     else
         desktop.KillServer();
     EXPECT_EQ(program->Wait(), GetParam().status) << program->Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
     if (GetParam().signal == 0)
         EXPECT_THAT(program->Output(), EndsWith("the display has gone away\n"));
 
@@ -335,5 +359,46 @@ TEST_F(RealProgram, KilledAfterPlayWithNoChangeOfFocusKeepsWhatWasBought) {
     EXPECT_GT(after.Current().BoostLevel(), before.Current().BoostLevel());
     EXPECT_TRUE(after.Current().Money() < before.Current().Money()) << "What the boost cost is not stored";
 }
+
+/// A first start, which waits on the terms with nothing saved yet but what identifies the install. Focused, it draws
+/// every frame; in the background it waits for events. Either way a display that goes away ends it promptly.
+class DisplayGoesOnTheTerms : public Test, public WithParamInterface<bool> {
+protected:
+    PreferenceValues ReadFiles() const { return ReadCopy(desktop.home / "data/tamberquill"); }
+
+    VirtualDesktop desktop;
+    const Envelopes envelopes{GameDriver().ContentFiles()};
+};
+
+TEST_P(DisplayGoesOnTheTerms, AndTheGameStoresThePlaytimeAndEnds) {
+    const bool bFocused = GetParam();
+    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM});
+    ASSERT_TRUE(Eventually([&] {
+        return ReadFile(desktop.home / "state/tamberquill/tamberquill.log")
+                   .value_or("")
+                   .find("consent at the terms step") != std::string::npos;
+    })) << program->Output();
+    desktop.OnWindow("Tamberquill", {});
+    std::this_thread::sleep_for(1s);  // Some time played, which only a loss of focus stores.
+    if (bFocused)
+        ASSERT_FALSE(ReadFiles().contains("playtimedata")) << "The playtime was stored before the end";
+    else
+        BeginToFocusElsewhere(desktop)->Wait();
+
+    const auto end = std::chrono::steady_clock::now();
+    desktop.KillServer();
+    EXPECT_EQ(program->Wait(), 1) << program->Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
+    EXPECT_THAT(program->Output(), EndsWith("Tamberquill ends: the display has gone away\n"));
+
+    const PreferenceValues stored = ReadFiles();
+    ASSERT_TRUE(stored.contains("playtimedata")) << "Nothing was saved at the end";
+    const auto playtime =
+        FromJson<TarvexAnalytics::PlaytimeData>(envelopes.Open(stored, "playtimedata", Record::EForm::SDK));
+    EXPECT_GT(playtime.prevSessionsPlaytime, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstStart, DisplayGoesOnTheTerms, Bool(),
+                         [](const auto& a_case) { return a_case.param ? "Focused" : "InTheBackground"; });
 
 }  // namespace

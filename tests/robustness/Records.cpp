@@ -185,7 +185,9 @@ PreferenceValues Envelopes::SealAll(const std::vector<Record>& a_records) const 
     return values;
 }
 
-std::string Envelopes::Open(const PreferenceValues& a_values, std::string_view a_key) const {
+std::string Envelopes::Open(const PreferenceValues& a_values, std::string_view a_key, Record::EForm a_form) const {
+    if (a_form == SDK)
+        return XOREncryption::Decrypt(std::get<std::string>(a_values.at(std::string(a_key))), m_sdkKey);
     return XOREncryption::Decrypt(std::get<std::string>(a_values.at(Orlix::Persistence::EncryptedKey(a_key))),
                                   m_gameKey);
 }

@@ -37,8 +37,9 @@ public:
     PreferenceValue Seal(const Record& a_record, std::string_view a_text) const;
     /// A whole stored state, with the install's identifier.
     PreferenceValues SealAll(const std::vector<Record>& a_records) const;
-    /// The text of an enciphered record of such a state.
-    std::string Open(const PreferenceValues& a_values, std::string_view a_key) const;
+    /// The text of an enciphered record, or of one of the SDK's, of such a state.
+    std::string Open(const PreferenceValues& a_values, std::string_view a_key,
+                     Record::EForm a_form = Record::EForm::ENCIPHERED) const;
 
     const std::string identifierKey;
 
