@@ -82,6 +82,14 @@ void LaunchAndWarmUp(GameDriver& a_game) {
     Require(a_game.Soft() > 1, "The carts earn nothing");
 }
 
+std::shared_ptr<Preferences> LaunchFullGameOnDatabase(GameDriver& a_game, const std::filesystem::path& a_folder) {
+    PlantFullGame(a_game);
+    auto database = CopyToDatabase(a_game, a_folder / "preferences.db");
+    a_game.services.Provide<Preferences>(database);
+    LaunchAndWarmUp(a_game);
+    return database;
+}
+
 double MillisecondsToLoad(GameDriver& a_game, const TimedSurface& a_surface) {
     const Ref<GameController> left = a_game.Controller();
     const auto drawnWithTheMap = [&] {

@@ -25,6 +25,8 @@ std::shared_ptr<Preferences> CopyToDatabase(const GameDriver& a_game, const std:
 
 /// Launches what was planted, pans to the middle of the map, and plays until all carts are under way.
 void LaunchAndWarmUp(GameDriver& a_game);
+/// The full game, stored in a database in the folder that the game then plays on, launched and warmed up.
+std::shared_ptr<Preferences> LaunchFullGameOnDatabase(GameDriver& a_game, const std::filesystem::path& a_folder);
 
 /// Switches to the largest map, and counts until it has been drawn. The fades before and after are left out.
 double MillisecondsToLoad(GameDriver& a_game, const TimedSurface& a_surface);

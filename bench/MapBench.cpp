@@ -151,10 +151,7 @@ void SaveAll() {
 
     const TempFolder folder;
     GameDriver game;
-    PlantFullGame(game);
-    const auto database = CopyToDatabase(game, folder / "preferences.db");
-    game.services.Provide<Preferences>(database);
-    LaunchAndWarmUp(game);
+    const auto database = LaunchFullGameOnDatabase(game, folder.Path());
 
     Samples saves;
     for (int save = 0; save < kSaves; ++save) {
@@ -177,10 +174,7 @@ void PeriodicSaves() {
 
     const TempFolder folder;
     GameDriver game;
-    PlantFullGame(game);
-    const auto database = CopyToDatabase(game, folder / "preferences.db");
-    game.services.Provide<Preferences>(database);
-    LaunchAndWarmUp(game);
+    LaunchFullGameOnDatabase(game, folder.Path());
 
     Samples saving, all;
     for (int frame = 0; frame < kMinutes * 60 * 60; ++frame) {
