@@ -145,6 +145,10 @@ protected:
     Save BuyABoostAndSave(const Save& a_before);
     /// Starts the game on what is stored, checks what it shows, and notes where its buttons are.
     void CheckTheNextStart(const Save& a_save);
+    /// Launches the real program on what is stored, after checking it, and has it buy a boost and store that.
+    std::unique_ptr<ChildProcess> LaunchAndBuyABoost(Save& a_before);
+    /// A boost bought at a_since, after a_before, is stored, and the log has no error.
+    void ExpectABoostStored(const Save& a_before, const DateTime& a_since) const;
 
     VirtualDesktop desktop;
     const std::filesystem::path dataFolder = desktop.home / "data/tamberquill";
@@ -209,6 +213,22 @@ void Kills::ProvokeSaveAndKill(EMoment a_moment, ChildProcess& a_program) {
     a_program.Signal(SIGKILL);
     const std::optional<int> status = a_program.Wait();
     Require(status == 128 + SIGKILL || (status == 128 + SIGTERM && a_moment == EMoment::CLOSING), a_program.Output());
+}
+
+std::unique_ptr<ChildProcess> RealProgram::LaunchAndBuyABoost(Save& a_before) {
+    CheckTheNextStart(ReadSave());
+    auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
+    Require(WatchFor(kSceneLine, 0, 120s), program->Output());
+    a_before = BuyABoostAndSave(ReadSave());
+    return program;
+}
+
+void RealProgram::ExpectABoostStored(const Save& a_before, const DateTime& a_since) const {
+    const Save after = ReadSave();
+    EXPECT_GE(after.Current().SavedAt(), a_since);
+    EXPECT_GT(after.Current().BoostLevel(), a_before.Current().BoostLevel());
+    EXPECT_TRUE(after.Current().Money() < a_before.Current().Money()) << "What the boost cost is not stored";
+    EXPECT_FALSE(HasLogged("error:", 0) || HasLogged("exception:", 0)) << ReadFile(logFile).value_or("");
 }
 
 void RealProgram::CheckTheNextStart(const Save& a_save) {
@@ -301,10 +321,8 @@ void PrintTo(const Ending& a_ending, std::ostream* a_stream) {
 class Ends : public RealProgram, public WithParamInterface<Ending> {};
 
 TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
-    CheckTheNextStart(ReadSave());
-    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
-    ASSERT_TRUE(WatchFor(kSceneLine, 0, 120s)) << program->Output();
-    const Save before = BuyABoostAndSave(ReadSave());
+    Save before;
+    const auto program = LaunchAndBuyABoost(before);
 
     Focus();
     Click(boostButton);
@@ -325,22 +343,15 @@ TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
     EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
     if (GetParam().signal == 0)
         EXPECT_THAT(program->Output(), EndsWith("the display has gone away\n"));
-
-    const Save after = ReadSave();
-    EXPECT_GE(after.Current().SavedAt(), endedAt);
-    EXPECT_GT(after.Current().BoostLevel(), before.Current().BoostLevel());
-    EXPECT_TRUE(after.Current().Money() < before.Current().Money()) << "What the boost cost is not stored";
-    EXPECT_FALSE(HasLogged("error:", 0) || HasLogged("exception:", 0)) << ReadFile(logFile).value_or("");
+    ExpectABoostStored(before, endedAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Ends, ValuesIn(kEndings), [](const auto& a_case) { return a_case.param.name; });
 
 /// An end that nobody hears of, after play with the window focused all along: what was bought is stored all the same.
 TEST_F(RealProgram, KilledAfterPlayWithNoChangeOfFocusKeepsWhatWasBought) {
-    CheckTheNextStart(ReadSave());
-    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
-    ASSERT_TRUE(WatchFor(kSceneLine, 0, 120s)) << program->Output();
-    const Save before = BuyABoostAndSave(ReadSave());
+    Save before;
+    const auto program = LaunchAndBuyABoost(before);
 
     Focus();
     const DateTime boughtAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
@@ -353,11 +364,7 @@ TEST_F(RealProgram, KilledAfterPlayWithNoChangeOfFocusKeepsWhatWasBought) {
     ASSERT_TRUE(WatchFor(kSaveLine, since, interval + 15s)) << "No save came while the game was played";
     program->Signal(SIGKILL);
     EXPECT_EQ(program->Wait(), 128 + SIGKILL);
-
-    const Save after = ReadSave();
-    EXPECT_GE(after.Current().SavedAt(), boughtAt);
-    EXPECT_GT(after.Current().BoostLevel(), before.Current().BoostLevel());
-    EXPECT_TRUE(after.Current().Money() < before.Current().Money()) << "What the boost cost is not stored";
+    ExpectABoostStored(before, boughtAt);
 }
 
 /// A first start, which waits on the terms with nothing saved yet but what identifies the install. Focused, it draws
