@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/desktop/PangoTypesetter.h"
 #include "platform/draw/Pixels.h"
 
