@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <span>
 
 #include "tests/content/ContentFiles.h"
 #include "tests/content/MapFile.h"
@@ -76,13 +79,29 @@ TEST_F(Balance, EndsOfflineIncomeAtTheTwoHoursThatThePopupNames) {
 }
 
 TEST_F(Balance, MakesEveryLevelOfAStarEarnMore) {
-    // Worked out by hand for the first country's stars, which earn 2 (2 to the power 0, plus 1) and where cutting off
-    // the fraction hurts most: a first figure below 2 keeps the 2; then 2 x 2 / 1 = 4 and 2 x 4 / 1 = 8.
-    std::vector<std::pair<int, int>> rows;
-    for (const auto& row : balance.at_pointer("/upgradeConfig/productionParams").as_array())
-        rows.emplace_back(row.at(0).to_number<int>(), row.at(1).to_number<int>());
-    EXPECT_THAT(rows, ElementsAre(Pair(1, 1), Pair(2, 1), Pair(4, 1)))
-        << "balance.json: work the earnings of upgradeConfig.productionParams out again";
+    // A star earns a base of 2 to the power of its country's place in the order of buying, plus 1. A level's row makes
+    // that x / y of it, the fraction cut off, unless x is below 2. The cut can swallow a step for one base and not for
+    // a smaller one (7 / 3 and 5 / 2 give 4 and 5 of 2, but 7 and 7 of 3), so every base that a map can give is tried.
+    size_t countries = 0;
+    for (const auto& modes : {std::span<const char* const>(kContinents), std::span<const char* const>(kEventMaps)}) {
+        for (const char* mode : modes)
+            countries = std::max(countries, MapFile::Load(mode).sectors.size());
+    }
+    const auto& rows = balance.at_pointer("/upgradeConfig/productionParams").as_array();
+    ASSERT_FALSE(rows.empty());
+    for (size_t place = 0; place < countries; ++place) {
+        const auto base = (static_cast<__int128>(1) << place) + 1;
+        const auto earning = [&](const boost::json::value& a_row) {
+            const int x = a_row.at(0).to_number<int>(), y = a_row.at(1).to_number<int>();
+            return x < 2 ? base : base * x / y;
+        };
+        for (size_t level = 1; level < rows.size(); ++level) {
+            EXPECT_TRUE(earning(rows[level]) > earning(rows[level - 1])) << fmt::format(
+                "balance.json: upgradeConfig.productionParams: at level {} a star earns {}, at level {} "
+                "{}, in the country bought at place {}",
+                level - 1, earning(rows[level - 1]), level, earning(rows[level]), place);
+        }
+    }
 }
 
 TEST_F(Balance, OffersEachEventAllDayWithTimeToPlayIt) {

@@ -20,6 +20,7 @@ TEST(ShortAmounts, CutDigitsAndNameTheMagnitude) {
         {"12399", "12.3 K"},
         {"100000", "100.0 K"},
         {"1299999", "1.2 M"},
+        {"-7900", "-7.90 K"},
         {"-1299999", "-1.2 M"},
         {std::string(16, '4'), "4.4 AA"},
         {std::string(69, '9'), "999.9 AR"},

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <csignal>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "game/flow/GameInstance.h"
@@ -28,11 +30,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// The saves to kill it around. Each is one commit.
+/// The saves to kill it around. Each is one commit, the first to begin once it is provoked. At start-up nothing is
+/// saved, and the kill falls at a time of its own.
 enum class EMoment { START_UP, LOSS_OF_FOCUS, CHANGE_OF_MAP, CLOSING };
 constexpr EMoment kMoments[] = {EMoment::LOSS_OF_FOCUS, EMoment::CHANGE_OF_MAP, EMoment::START_UP, EMoment::CLOSING};
 
-// The game logs these just before the commits.
+// The game logs the first when a map's scene has started, and the second once a save has been committed.
 constexpr std::string_view kSceneLine = "Continent coefficient", kSaveLine = "Game saved successfully";
 
 /// No star is linked, so nothing is earned, and all that is missing of this was spent on boosts.
@@ -113,7 +116,7 @@ protected:
         return ReadFile(logFile).value_or("").find(a_line, a_since) != std::string::npos;
     }
 
-    /// Watches far more closely than Eventually, as the commit follows within milliseconds.
+    /// Watches far more closely than Eventually, as what follows a line comes within milliseconds.
     bool WatchFor(std::string_view a_line, size_t a_since, std::chrono::seconds a_atMost) const {
         const auto deadline = std::chrono::steady_clock::now() + a_atMost;
         while (!HasLogged(a_line, a_since)) {
@@ -122,15 +125,6 @@ protected:
             std::this_thread::sleep_for(50us);
         }
         return true;
-    }
-
-    /// Returns in the middle of the next commit, or soon if that is over already.
-    void WaitUntilWriting() const {
-        std::error_code missing;
-        const auto size = [&] { return std::filesystem::file_size(dataFolder / "preferences.db-wal", missing); };
-        const auto deadline = std::chrono::steady_clock::now() + 300ms;
-        for (const auto before = size(); size() == before && std::chrono::steady_clock::now() < deadline;) {
-        }
     }
 
     void Click(Vec2 a_point) {
@@ -158,12 +152,72 @@ protected:
     Vec2 boostButton{0}, continentsButton{0}, otherContinent{0};
 };
 
-class Kills : public RealProgram, public WithParamInterface<int> {
-protected:
-    void ProvokeSaveAndKill(EMoment a_moment, ChildProcess& a_program);
+using Clock = std::chrono::steady_clock;
 
-    Dice dice{static_cast<std::uint64_t>(GetParam())};
+/// Where a kill fell in the commit of the save that it aimed at, as the slow disk's notes and the kill's time tell.
+enum class EFell {
+    AT_START_UP,
+    BEFORE_THE_COMMIT,
+    /// The commit frame was not yet written, so the save must be lost whole.
+    BEFORE_IT_HELD,
+    /// It was written, and the log not yet synced: the save must be kept.
+    AFTER_IT_HELD,
+    AFTER_THE_COMMIT,
+    /// The commit frame was being written, or may have been.
+    UNSURE,
 };
+constexpr std::string_view kFell[] = {"at start-up",
+                                      "before the commit",
+                                      "inside the commit before it held",
+                                      "inside the commit after it held",
+                                      "after the commit",
+                                      "when the commit frame may have been written"};
+
+/// The real program on a disk that is slow to write the commit frame of its log, and slow to sync the log after it
+/// (tests/programs/SlowDisk.cpp), so that a kill can fall on either side of that write.
+class Kills : public RealProgram {
+protected:
+    static constexpr auto kPause = 20ms;
+
+    std::unique_ptr<ChildProcess> LaunchOnASlowDisk() {
+        return desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1", "LD_PRELOAD=" TAMBERQUILL_SLOW_DISK,
+                                                      "SLOW_DISK_NOTES=" + notesFile.string(),
+                                                      fmt::format("SLOW_DISK_PAUSE_MS={}", kPause.count())});
+    }
+
+    /// Provokes the save of a_moment and kills the program inside its commit, on the side aimed at.
+    EFell ProvokeSaveAndKill(EMoment a_moment, bool a_bBeforeItHolds, ChildProcess& a_program);
+
+    size_t NotesSize() const { return ReadFile(notesFile).value_or("").size(); }
+    /// The disk's notes on the first commit that began after a_since, each with its time.
+    std::map<std::string, Clock::time_point> FirstCommit(size_t a_since) const;
+    /// The time of that note on the first commit after a_since, once it is there.
+    std::optional<Clock::time_point> WatchNotes(const std::string& a_what, size_t a_since,
+                                                std::chrono::seconds a_atMost) const;
+
+    Dice dice{1};
+    const std::filesystem::path notesFile = desktop.home / "slow-disk.txt";
+};
+
+std::map<std::string, Clock::time_point> Kills::FirstCommit(size_t a_since) const {
+    std::map<std::string, Clock::time_point> notes;
+    std::istringstream lines(ReadFile(notesFile).value_or("").substr(a_since));
+    std::string what;
+    for (long long time = 0; lines >> what >> time && !(what == "begin" && !notes.empty());) {
+        if (what == "begin" || !notes.empty())  // Not the end of a commit that had begun before.
+            notes.emplace(what, Clock::time_point(std::chrono::nanoseconds(time)));
+    }
+    return notes;
+}
+
+std::optional<Clock::time_point> Kills::WatchNotes(const std::string& a_what, size_t a_since,
+                                                   std::chrono::seconds a_atMost) const {
+    for (const auto deadline = Clock::now() + a_atMost; Clock::now() < deadline; std::this_thread::sleep_for(50us)) {
+        if (const auto notes = FirstCommit(a_since); notes.contains(a_what))
+            return notes.at(a_what);
+    }
+    return std::nullopt;
+}
 
 Save RealProgram::BuyABoostAndSave(const Save& a_before) {
     Save saved = a_before;
@@ -184,14 +238,14 @@ Save RealProgram::BuyABoostAndSave(const Save& a_before) {
     return saved;
 }
 
-void Kills::ProvokeSaveAndKill(EMoment a_moment, ChildProcess& a_program) {
-    const size_t since = LogSize();
+EFell Kills::ProvokeSaveAndKill(EMoment a_moment, bool a_bBeforeItHolds, ChildProcess& a_program) {
     std::unique_ptr<ChildProcess> xdotool;
     if (a_moment != EMoment::START_UP) {
         Focus();
         Click(boostButton);
         std::this_thread::sleep_for(200ms);
     }
+    const size_t since = NotesSize();
     if (a_moment == EMoment::LOSS_OF_FOCUS)
         xdotool = BeginToFocusElsewhere();
     if (a_moment == EMoment::CLOSING)
@@ -200,19 +254,37 @@ void Kills::ProvokeSaveAndKill(EMoment a_moment, ChildProcess& a_program) {
         Click(continentsButton);
         std::this_thread::sleep_for(wait);
         Click(otherContinent);
-        if (WatchFor(kSaveLine, since, 2 * wait))
+        if (WatchNotes("begin", since, 2 * wait))
             break;
     }
-    if (a_moment != EMoment::START_UP)
-        Require(WatchFor(kSaveLine, since, 60s), "The game did not save");
 
-    if (dice.OneIn(2))
-        WaitUntilWriting();
-    else  // From 10 microseconds to a tenth of a second, to fall on either side of it whatever the machine's speed.
+    if (a_moment == EMoment::START_UP) {
+        // From 10 microseconds to a tenth of a second after the map shows.
         std::this_thread::sleep_for(std::chrono::duration<double>(std::pow(10, dice.Between(-5, -1))));
+    } else {
+        // The note of the commit frame gives the time when the wait before it ends; that of the write, when it ended.
+        const std::optional<Clock::time_point> noted = WatchNotes(a_bBeforeItHolds ? "commit" : "written", since, 60s);
+        Require(noted.has_value(), "The game did not save");
+        const auto pause = std::chrono::duration_cast<Clock::duration>(kPause * dice.Between(0.2f, 0.8f));
+        std::this_thread::sleep_until(a_bBeforeItHolds ? *noted - pause : *noted + pause);
+    }
     a_program.Signal(SIGKILL);
+    const Clock::time_point killed = Clock::now();
     const std::optional<int> status = a_program.Wait();
     Require(status == 128 + SIGKILL || (status == 128 + SIGTERM && a_moment == EMoment::CLOSING), a_program.Output());
+
+    // The kill is pending once Signal returns, so a program that was then still waiting to write its commit frame
+    // never wrote it.
+    const auto notes = FirstCommit(since);
+    if (a_moment == EMoment::START_UP)
+        return EFell::AT_START_UP;
+    if (notes.empty())
+        return EFell::BEFORE_THE_COMMIT;
+    if (notes.contains("synced"))
+        return EFell::AFTER_THE_COMMIT;
+    if (notes.contains("written"))
+        return EFell::AFTER_IT_HELD;
+    return !notes.contains("commit") || killed < notes.at("commit") ? EFell::BEFORE_IT_HELD : EFell::UNSURE;
 }
 
 std::unique_ptr<ChildProcess> RealProgram::LaunchAndBuyABoost(Save& a_before) {
@@ -266,17 +338,26 @@ void RealProgram::CheckTheNextStart(const Save& a_save) {
     game.Kill();
 }
 
-TEST_P(Kills, LeaveTheLastSaveOrTheOneBeforeWhole) {
+TEST_F(Kills, InsideTheCommitOfASaveLeaveItOrTheOneBeforeWhole) {
     Save save = ReadSave();
     CheckTheNextStart(save);
 
-    for (const EMoment moment : kMoments) {
-        SCOPED_TRACE(fmt::format("Moment {}", static_cast<int>(moment)));
-        const size_t since = LogSize();
-        const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
-        ASSERT_TRUE(WatchFor(kSceneLine, since, 120s)) << program->Output();
+    std::map<EFell, int> fell;
+    std::map<std::pair<EMoment, EFell>, int> fellAt;
+    for (int kill = 0; kill < Breadth("TAMBERQUILL_KILLS", 4); ++kill) {
+        const EMoment moment = kMoments[kill % std::size(kMoments)];
+        // Each kill aims at the side that this moment, and then the whole series, has fallen on least.
+        const int here = fellAt[{moment, EFell::BEFORE_IT_HELD}] - fellAt[{moment, EFell::AFTER_IT_HELD}];
+        const bool bBeforeItHolds = here != 0 ? here < 0 : fell[EFell::BEFORE_IT_HELD] <= fell[EFell::AFTER_IT_HELD];
+        SCOPED_TRACE(fmt::format("Kill {}, moment {}", kill, static_cast<int>(moment)));
+        // The log is bounded in size, and would turn over in a long series.
+        std::filesystem::remove(logFile);
+        const auto program = LaunchOnASlowDisk();
+        ASSERT_TRUE(WatchFor(kSceneLine, 0, 120s)) << program->Output();
         const Save before = moment == EMoment::START_UP ? save : BuyABoostAndSave(save);
-        ProvokeSaveAndKill(moment, *program);
+        const EFell where = ProvokeSaveAndKill(moment, bBeforeItHolds, *program);
+        ++fell[where];
+        ++fellAt[{moment, where}];
 
         save = ReadSave();
         const EGameMode played = before.profile.continentCode;
@@ -284,13 +365,23 @@ TEST_P(Kills, LeaveTheLastSaveOrTheOneBeforeWhole) {
         EXPECT_EQ(save.profile.continentCode != played, bLastSave && moment == EMoment::CHANGE_OF_MAP);
         for (const auto& [mode, continent] : save.continents)
             EXPECT_TRUE((bLastSave && mode == played) || continent == before.continents.at(mode)) << EnumName(mode);
-        fmt::print("Moment {} left {}\n", static_cast<int>(moment), bLastSave ? "a new save" : "the one before");
+        if (where == EFell::BEFORE_THE_COMMIT || where == EFell::BEFORE_IT_HELD)
+            EXPECT_FALSE(bLastSave) << "A save was kept whose commit frame was never written";
+        if (where == EFell::AFTER_IT_HELD || where == EFell::AFTER_THE_COMMIT)
+            EXPECT_TRUE(bLastSave) << "A save was lost after its commit frame had been written";
+        EXPECT_FALSE(HasLogged("error:", 0) || HasLogged("exception:", 0)) << ReadFile(logFile).value_or("");
+        fmt::print("Moment {} killed {} left {}\n", static_cast<int>(moment), kFell[static_cast<int>(where)],
+                   bLastSave ? "a new save" : "the one before");
+        std::fflush(stdout);
         CheckTheNextStart(save);
     }
-    EXPECT_FALSE(HasLogged("error:", 0) || HasLogged("exception:", 0)) << ReadFile(logFile).value_or("");
+    std::string counts;
+    for (const auto& [where, count] : fell)
+        counts += fmt::format("\n  {} {}", count, kFell[static_cast<int>(where)]);
+    fmt::print("Where the kills fell:{}\n", counts);
+    EXPECT_GT(fell[EFell::BEFORE_IT_HELD], 0) << "No kill fell inside a commit before its commit frame was written";
+    EXPECT_GT(fell[EFell::AFTER_IT_HELD], 0) << "No kill fell inside a commit after its commit frame was written";
 }
-
-INSTANTIATE_TEST_SUITE_P(Series, Kills, Range<int>(0, Breadth("TAMBERQUILL_KILLS", 8) / std::size(kMoments)));
 
 /// An end that the program hears of, and the status that it leaves as a shell sees it.
 struct Ending {
