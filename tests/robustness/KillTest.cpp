@@ -2,6 +2,9 @@
 // TAMBERQUILL_KILLS widens the run.
 
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -291,6 +294,81 @@ TEST_P(Kills, LeaveTheLastSaveOrTheOneBeforeWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, Kills, Range<int>(0, Breadth("TAMBERQUILL_KILLS", 8) / std::size(kMoments)));
+
+/// Tells when a file of that name appears in a folder, by being created or renamed there.
+class FolderWatch {
+public:
+    explicit FolderWatch(const std::filesystem::path& a_folder) : m_watch(inotify_init1(IN_CLOEXEC)) {
+        Require(m_watch >= 0 && inotify_add_watch(m_watch, a_folder.c_str(), IN_CREATE | IN_MOVED_TO) >= 0,
+                "The folder cannot be watched");
+    }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    ~FolderWatch() { close(m_watch); }
+
+    /// False when it has not appeared after a long wait.
+    bool WaitFor(std::string_view a_name) const {
+        alignas(inotify_event) char events[4096];
+        for (pollfd ready{m_watch, POLLIN, 0}; poll(&ready, 1, 60'000) > 0;) {
+            const ssize_t size = read(m_watch, events, sizeof events);
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 && std::string_view(event->name) == a_name)
+                    return true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return false;
+    }
+
+private:
+    int m_watch;
+};
+
+/// The salvage of a damaged save, killed as each of its files appears: the damaged file's name aside, the new file,
+/// and the new file in the damaged one's place. Each kill is followed by a start that must find every row.
+TEST_F(RealProgram, KilledWhileItSalvagesADamagedSaveLosesNoRow) {
+    const std::filesystem::path file = dataFolder / "preferences.db";
+    const PreferenceValues healthy = ReadFiles();
+    // One letter of a key changed in the table, the index whole, which only the full integrity check sees.
+    std::string damaged = ReadFile(file).value();
+    const std::string key = SaveControl::MapKey(EGameMode::EUROPE) + "_cr";
+    const size_t cell = damaged.find(key + std::get<std::string>(healthy.at(key)).substr(0, 16));
+    ASSERT_NE(cell, std::string::npos);
+    damaged[cell + key.find('E')] = 'r';
+
+    const std::string moments[] = {"preferences.db.damaged", "preferences.db.salvage", "preferences.db"};
+    int cutShort = 0;
+    Dice dice(5);
+    const int kills = Breadth("TAMBERQUILL_SALVAGE_KILLS", 3);
+    for (int kill = 0; kill < kills; ++kill) {
+        const std::string& moment = moments[kill % std::size(moments)];
+        SCOPED_TRACE(fmt::format("Kill {} as {} appears", kill, moment));
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
+            std::filesystem::remove(entry);
+        ASSERT_TRUE(WriteFile(file, damaged));
+
+        const FolderWatch watch(dataFolder);
+        const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
+        ASSERT_TRUE(watch.WaitFor(moment)) << program->Output();
+        if (kill >= static_cast<int>(std::size(moments)))
+            std::this_thread::sleep_for(std::chrono::duration<double>(std::pow(10, dice.Between(-5, -2))));
+        program->Signal(SIGKILL);
+        ASSERT_EQ(program->Wait(), 128 + SIGKILL) << program->Output();
+
+        const bool bCutShort = std::filesystem::equivalent(file, dataFolder / "preferences.db.damaged");
+        cutShort += bCutShort;
+        fmt::print("Kill {} as {} appeared left {}\n", kill, moment,
+                   bCutShort ? "the damaged file in place" : "the new file in place");
+        const PreferenceValues stored = SqlitePreferenceStore(file).Load();
+        for (const auto& [key, value] : healthy)
+            EXPECT_TRUE(stored.contains(key) && stored.at(key) == value) << key;
+        EXPECT_EQ(ReadFile(dataFolder / "preferences.db.damaged"), damaged);
+        EXPECT_FALSE(std::filesystem::exists(dataFolder / "preferences.db.damaged-2"));
+    }
+    EXPECT_GT(cutShort, 0) << "No kill fell inside the salvage";
+    EXPECT_TRUE(HasLogged("its integrity check says: row", 0)) << ReadFile(logFile).value_or("");
+}
 
 /// An end that the program hears of, and the status that it leaves as a shell sees it.
 struct Ending {
