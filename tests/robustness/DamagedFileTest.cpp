@@ -122,12 +122,41 @@ struct RealSave {
         }
         for (const auto& [key, value] : rows) {
             const auto* text = std::get_if<std::string>(&value);
-            const size_t cell = text ? bytes.find(key + *text) : std::string::npos;
-            // Larger values go on to pages of their own, and the healthy file is all that has them whole.
+            // Larger values go on to pages of their own, and the healthy file is all that has them whole. Pages keep
+            // the bytes of cells that were replaced, where no cell pointer leads.
+            size_t cell = text ? bytes.find(key + *text) : std::string::npos;
+            while (cell != std::string::npos && !IsCell(cell))
+                cell = bytes.find(key + *text, cell + 1);
             if (cell != std::string::npos && !differs(cell / pageSize * pageSize, pageSize))
                 whole.push_back(key);
         }
         return whole;
+    }
+
+    /// The key is where a record of a cell of a table's leaf begins: after the sizes of its payload and its rowid, and
+    /// the record's header.
+    bool IsCell(size_t a_key) const {
+        const size_t page = a_key / pageSize * pageSize;
+        const auto byte = [&](size_t a_at) { return size_t{static_cast<unsigned char>(bytes[page + a_at])}; };
+        const auto skipNumber = [&](size_t a_at, size_t* a_value = nullptr) {
+            size_t value = 0, at = a_at;
+            for (; at < a_at + 8 && byte(at) >= 0x80; ++at)
+                value = value << 7 | (byte(at) & 0x7F);
+            if (a_value)
+                *a_value = value << 7 | byte(at);
+            return at + 1;
+        };
+        const size_t header = page == 0 ? 100 : 0;
+        if (!treePages.contains(page / pageSize) || byte(header) != 13)
+            return false;
+        for (size_t cell = 0; cell < (byte(header + 3) << 8 | byte(header + 4)); ++cell) {
+            const size_t record = skipNumber(skipNumber(byte(header + 8 + 2 * cell) << 8 | byte(header + 9 + 2 * cell)));
+            size_t recordHeader = 0;
+            skipNumber(record, &recordHeader);
+            if (page + record + recordHeader == a_key)
+                return true;
+        }
+        return false;
     }
 
     PreferenceValues rows;
@@ -145,8 +174,14 @@ struct Damage {
 std::vector<Damage> Damages(const RealSave& a_save) {
     std::vector<Damage> damages;
     const std::string& bytes = a_save.bytes;
-    for (size_t page = 1; page * a_save.pageSize < bytes.size(); ++page)
-        damages.push_back({fmt::format("cut at page {}", page), bytes.substr(0, page * a_save.pageSize)});
+    for (size_t page = 0; page * a_save.pageSize < bytes.size(); ++page) {
+        if (page > 0)
+            damages.push_back({fmt::format("cut at page {}", page), bytes.substr(0, page * a_save.pageSize)});
+        // The kind of page.
+        std::string flipped = bytes;
+        flipped[page * a_save.pageSize + (page == 0 ? 100 : 0)] ^= 0x40;
+        damages.push_back({fmt::format("header of page {} changed", page), flipped});
+    }
     Dice dice(17);
     for (int i = 0; i < Breadth("TAMBERQUILL_DAMAGES", 24); ++i) {
         const size_t offset = 1 + dice.Below(bytes.size() - 1);
