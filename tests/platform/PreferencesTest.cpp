@@ -222,26 +222,63 @@ TEST_F(StoredPreferences, AFileThatFailsItsCheckGivesTheNewOneEveryRowThatStillR
 }
 
 // Each damage stops some readings short, and the others must give what lies beyond it.
+// Each damage stops some readings short, and one of the others must give what lies beyond it: the table's tree from
+// either end, which gives the rows before the damage from one end and those after it from the other; the index, which
+// names the rowids of the rows between two damages; and the pages on their own, which need no tree. A free list
+// damaged to name a leaf of the table hides it from the reading of the pages, which leaves the free pages out, so that
+// only the reading that the case is about can give that leaf's rows.
 TEST_F(StoredPreferences, ADamagedFileGivesTheNewOneEveryRowWhoseCellIsWhole) {
+    {
+        // Pages that are free by the time the rows are saved, before those of the rows.
+        const auto preferences = Open();
+        for (int row = 0; row < 100; ++row)
+            preferences->SetString(fmt::format("a gone {:03}", row), std::string(1000, 'g'));
+        preferences->Commit();
+    }
     const PreferenceValues rows = SaveRows(300);
+    {
+        const auto preferences = Open();
+        for (int row = 0; row < 100; ++row)
+            preferences->Delete(fmt::format("a gone {:03}", row));
+        preferences->Commit();
+    }
     const std::string healthy = ReadFile(file).value();
     const auto pageOf = [&](int a_row) {
         const std::string key = fmt::format("record{:03}", a_row);
         return CellOf(healthy, key, std::get<std::string>(rows.at(key))) / kPage;
     };
+    const auto number = [](const std::string& a_bytes, size_t a_at) {
+        return size_t{static_cast<unsigned char>(a_bytes[a_at])} << 24 |
+               size_t{static_cast<unsigned char>(a_bytes[a_at + 1])} << 16 |
+               size_t{static_cast<unsigned char>(a_bytes[a_at + 2])} << 8 | static_cast<unsigned char>(a_bytes[a_at + 3]);
+    };
+    const size_t trunk = number(healthy, 32) - 1;
+    const auto hidden = [&](std::string a_bytes, size_t a_page) {
+        const size_t first = trunk * kPage + 8;
+        for (int shift = 0; shift < 4; ++shift)
+            a_bytes[first + 3 - shift] = static_cast<char>((a_page + 1) >> (8 * shift));
+        return a_bytes;
+    };
     ASSERT_EQ(healthy[kPage], '\x05') << "The table's root is not the second page";
+    ASSERT_EQ(healthy[2 * kPage], '\x02') << "The index's root is not the third page";
+    ASSERT_GT(number(healthy, trunk * kPage + 4), 0u) << "The free list names no leaf";
+    ASSERT_LT(trunk, pageOf(150));
+    ASSERT_LT(pageOf(40), pageOf(80));
     ASSERT_LT(pageOf(80), pageOf(150));
     ASSERT_LT(pageOf(150), pageOf(220));
+    ASSERT_LT(pageOf(220), pageOf(260));
+    const auto withoutIndex = [&](const std::string& a_bytes) { return Zeroed(a_bytes, 2); };
     const std::pair<const char*, std::string> cases[] = {
-        // The table's tree gives the rows before it from one end and those after it from the other.
         {"a leaf in the middle", Zeroed(healthy, pageOf(150))},
-        // Then only the index, or the pages, reach the rows between.
         {"two leaves apart", Zeroed(Zeroed(healthy, pageOf(80)), pageOf(220))},
-        // Then no tree leads to any leaf.
         {"the table's root", Zeroed(healthy, 1)},
         // SQLite refuses a file shorter than its header says, unless it takes the schema as it stands.
         {"a cut at a page's start", healthy.substr(0, pageOf(150) * kPage)},
         {"a cut inside a page", healthy.substr(0, pageOf(150) * kPage + kPage / 2)},
+        {"hidden before the damage", withoutIndex(hidden(Zeroed(healthy, pageOf(150)), pageOf(40)))},
+        {"hidden after the damage", withoutIndex(hidden(Zeroed(healthy, pageOf(150)), pageOf(260)))},
+        {"hidden between two", hidden(Zeroed(Zeroed(healthy, pageOf(80)), pageOf(220)), pageOf(150))},
+        {"hidden before a cut", hidden(healthy.substr(0, pageOf(150) * kPage), pageOf(40))},
     };
     for (const auto& [name, damaged] : cases) {
         SCOPED_TRACE(name);
