@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <map>
 #include <optional>
-#include <vector>
-#include <cerrno>
 #include <utility>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/desktop/SqlitePages.h"
@@ -52,7 +52,6 @@ fs::path LogOf(const fs::path& a_file) {
     return WithSuffix(a_file, kLogSuffix);
 }
 
-
 /// A row as the table holds it, with the rowid that tells two versions of a key apart.
 struct Row {
     std::string key;
@@ -91,8 +90,9 @@ public:
         const Statement check = Prepare("PRAGMA integrity_check(1)");
         const bool bAnswered = Step(check);
         if (!bAnswered || Text(check, 0) != "ok") {
-            throw SqliteError(SQLITE_CORRUPT,
-                              fmt::format("its integrity check says: {}", bAnswered ? Text(check, 0) : "nothing").c_str());
+            throw SqliteError(
+                SQLITE_CORRUPT,
+                fmt::format("its integrity check says: {}", bAnswered ? Text(check, 0) : "nothing").c_str());
         }
     }
 
@@ -111,9 +111,9 @@ public:
         Execute("PRAGMA writable_schema=ON");
         for (const char* order : {"ASC", "DESC"}) {
             try {
-                const Statement scan =
-                    Prepare(fmt::format("SELECT rowid, key, value FROM preferences NOT INDEXED ORDER BY rowid {}", order)
-                                .c_str());
+                const Statement scan = Prepare(
+                    fmt::format("SELECT rowid, key, value FROM preferences NOT INDEXED ORDER BY rowid {}", order)
+                        .c_str());
                 while (Step(scan)) {
                     if (auto value = Value(scan, 2))
                         rows.try_emplace(sqlite3_column_int64(scan.get(), 0), Row{Text(scan, 1), std::move(*value)});
@@ -182,10 +182,14 @@ private:
     /// None for NULL, which the store never writes.
     static std::optional<PreferenceValue> Value(const Statement& a_statement, int a_column) {
         switch (sqlite3_column_type(a_statement.get(), a_column)) {
-            case SQLITE_INTEGER: return int64_t{sqlite3_column_int64(a_statement.get(), a_column)};
-            case SQLITE_FLOAT: return sqlite3_column_double(a_statement.get(), a_column);
-            case SQLITE_NULL: return std::nullopt;
-            default: return Text(a_statement, a_column);
+            case SQLITE_INTEGER:
+                return int64_t{sqlite3_column_int64(a_statement.get(), a_column)};
+            case SQLITE_FLOAT:
+                return sqlite3_column_double(a_statement.get(), a_column);
+            case SQLITE_NULL:
+                return std::nullopt;
+            default:
+                return Text(a_statement, a_column);
         }
     }
 
@@ -326,7 +330,8 @@ PreferenceValues SqlitePreferenceStore::Salvage(const fs::path& a_file) {
         const auto row = rows.find(entry.rowid);
         if (row == rows.end() || row->second.key == entry.key)
             continue;
-        if (const auto found = underIndexKeys.find(entry.key); found == underIndexKeys.end() || found->second < entry.rowid)
+        if (const auto found = underIndexKeys.find(entry.key);
+            found == underIndexKeys.end() || found->second < entry.rowid)
             underIndexKeys.insert_or_assign(entry.key, entry.rowid);
     }
     const PreferenceKeys ofTheirOwn = [&] {

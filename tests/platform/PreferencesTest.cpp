@@ -102,8 +102,8 @@ protected:
         PreferenceValues rows;
         const auto preferences = Open(a_file.empty() ? file : a_file);
         for (int row = a_first; row < a_first + a_count; ++row) {
-            const std::string key = fmt::format("record{:03}", row), value = fmt::format(
-                                                                         "={:03}:{}", row, std::string(60 + row % 40, 'a' + row % 26));
+            const std::string key = fmt::format("record{:03}", row),
+                              value = fmt::format("={:03}:{}", row, std::string(60 + row % 40, 'a' + row % 26));
             preferences->SetString(key, value);
             rows[key] = value;
         }
@@ -250,7 +250,8 @@ TEST_F(StoredPreferences, ADamagedFileGivesTheNewOneEveryRowWhoseCellIsWhole) {
     const auto number = [](const std::string& a_bytes, size_t a_at) {
         return size_t{static_cast<unsigned char>(a_bytes[a_at])} << 24 |
                size_t{static_cast<unsigned char>(a_bytes[a_at + 1])} << 16 |
-               size_t{static_cast<unsigned char>(a_bytes[a_at + 2])} << 8 | static_cast<unsigned char>(a_bytes[a_at + 3]);
+               size_t{static_cast<unsigned char>(a_bytes[a_at + 2])} << 8 |
+               static_cast<unsigned char>(a_bytes[a_at + 3]);
     };
     const size_t trunk = number(healthy, 32) - 1;
     const auto hidden = [&](std::string a_bytes, size_t a_page) {

@@ -150,7 +150,8 @@ struct RealSave {
         if (!treePages.contains(page / pageSize) || byte(header) != 13)
             return false;
         for (size_t cell = 0; cell < (byte(header + 3) << 8 | byte(header + 4)); ++cell) {
-            const size_t record = skipNumber(skipNumber(byte(header + 8 + 2 * cell) << 8 | byte(header + 9 + 2 * cell)));
+            const size_t record =
+                skipNumber(skipNumber(byte(header + 8 + 2 * cell) << 8 | byte(header + 9 + 2 * cell)));
             size_t recordHeader = 0;
             skipNumber(record, &recordHeader);
             if (page + record + recordHeader == a_key)

@@ -350,11 +350,14 @@ TEST_F(RealProgram, KilledWhileItSalvagesADamagedSaveLosesNoRow) {
     const size_t pageSize = static_cast<unsigned char>(damaged[16]) << 8 | static_cast<unsigned char>(damaged[17]);
     std::set<size_t> logged;
     for (size_t frame = 32; frame + 24 + pageSize <= inTheLog.size(); frame += 24 + pageSize)
-        logged.insert((static_cast<unsigned char>(inTheLog[frame + 2]) << 8 | static_cast<unsigned char>(inTheLog[frame + 3])) - 1);
+        logged.insert(
+            (static_cast<unsigned char>(inTheLog[frame + 2]) << 8 | static_cast<unsigned char>(inTheLog[frame + 3])) -
+            1);
     std::string key;
     for (const auto& [candidate, value] : healthy) {
         const auto* text = std::get_if<std::string>(&value);
-        const size_t cell = text && text->size() > 16 ? damaged.find(candidate + text->substr(0, 16)) : std::string::npos;
+        const size_t cell =
+            text && text->size() > 16 ? damaged.find(candidate + text->substr(0, 16)) : std::string::npos;
         if (cell != std::string::npos && !logged.contains(cell / pageSize) && candidate.size() > 6) {
             key = candidate;
             damaged[cell + 3] = damaged[cell + 3] == 'x' ? 'y' : 'x';
