@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -284,12 +285,13 @@ PreferenceValues SqlitePreferenceStore::Load() {
 
 // Each reading gets past damage that stops another: the table's tree from either end, the key index, which names rows
 // that neither end reaches, and the pages on their own, which give the rows of pages that no tree leads to any more.
+// What the tree gives is preferred, as it is what SQLite itself would read; the pages give the keys that it does not.
 //
 // Where table and index disagree on the key of a rowid, one of them is damaged, and which one cannot be told from the
 // bytes: a changed letter still makes a key. So the record is kept under both keys. A stray row under a damaged key is
-// harmless, as nothing reads it, whereas choosing wrongly would drop the record that the whole key names. The index's
-// key never takes the place of a key that the table gives to a row of its own, as that row is whole and newer than
-// anything that the disagreement could tell.
+// harmless, as nothing reads it, whereas choosing wrongly would drop the record that the whole key names. But the
+// index's key never goes over a key that the table gives a row of its own: that would put one row's record in place
+// of another's. For the same reason, where two rows give one key, the one that the index names under it wins.
 PreferenceValues SqlitePreferenceStore::Salvage(const fs::path& a_file) {
     std::vector<SqlitePages::IndexEntry> index;
     std::map<int64_t, Row> tree;
@@ -299,51 +301,43 @@ PreferenceValues SqlitePreferenceStore::Salvage(const fs::path& a_file) {
         // The file does not open as a database at all, and only its pages can tell.
     }
     SqlitePages::Reading pages = SqlitePages::Read(a_file);
+    index.insert(index.end(), pages.index.begin(), pages.index.end());
+    std::set<std::pair<std::string_view, int64_t>> named;
+    for (const SqlitePages::IndexEntry& entry : index)
+        named.emplace(entry.key, entry.rowid);
 
-    PreferenceValues values;
-    for (const auto& [rowid, row] : tree)
-        values.insert_or_assign(row.key, row.value);
-    const PreferenceKeys fromTheTree = [&] {
-        PreferenceKeys keys;
-        for (const auto& [key, value] : values)
-            keys.insert(key);
-        return keys;
-    }();
-
-    // Of two versions of a key that only the pages give, the higher rowid is the newer, as a replaced row takes a new
-    // one.
-    std::map<std::string, int64_t, std::less<>> newestOnPages;
+    // The rowid of each key, of the rows that one reading gives. Of two that give the same key, the higher rowid is
+    // the newer, as a replaced row takes a new one.
+    using Chosen = std::map<std::string_view, int64_t, std::less<>>;
+    const auto choose = [&](Chosen& a_chosen, std::string_view a_key, int64_t a_rowid) {
+        const auto [found, bNew] = a_chosen.try_emplace(a_key, a_rowid);
+        const bool bNamed = named.contains({a_key, a_rowid}), bOtherNamed = named.contains({a_key, found->second});
+        if (!bNew && (bNamed == bOtherNamed ? a_rowid > found->second : bNamed))
+            found->second = a_rowid;
+    };
     std::map<int64_t, Row> rows = tree;
+    Chosen fromTheTree, fromThePages;
+    for (const auto& [rowid, row] : tree)
+        choose(fromTheTree, row.key, rowid);
     for (SqlitePages::TableRow& row : pages.rows) {
-        rows.try_emplace(row.rowid, Row{row.key, row.value});
-        if (fromTheTree.contains(row.key))
-            continue;
-        if (const auto found = newestOnPages.find(row.key); found == newestOnPages.end() || found->second < row.rowid) {
-            newestOnPages.insert_or_assign(row.key, row.rowid);
-            values.insert_or_assign(std::move(row.key), std::move(row.value));
-        }
+        const auto [kept, bNew] = rows.try_emplace(row.rowid, Row{std::move(row.key), std::move(row.value)});
+        if (bNew && !fromTheTree.contains(kept->second.key))
+            choose(fromThePages, kept->second.key, row.rowid);
+    }
+    PreferenceValues values;
+    for (const Chosen& chosen : {fromTheTree, fromThePages}) {
+        for (const auto& [key, rowid] : chosen)
+            values.emplace(key, rows.at(rowid).value);
     }
 
-    std::map<std::string, int64_t, std::less<>> underIndexKeys;
-    index.insert(index.end(), pages.index.begin(), pages.index.end());
+    Chosen fromTheIndex;
     for (const SqlitePages::IndexEntry& entry : index) {
         const auto row = rows.find(entry.rowid);
-        if (row == rows.end() || row->second.key == entry.key)
-            continue;
-        if (const auto found = underIndexKeys.find(entry.key);
-            found == underIndexKeys.end() || found->second < entry.rowid)
-            underIndexKeys.insert_or_assign(entry.key, entry.rowid);
+        if (row != rows.end() && row->second.key != entry.key && !values.contains(entry.key))
+            choose(fromTheIndex, entry.key, entry.rowid);
     }
-    const PreferenceKeys ofTheirOwn = [&] {
-        PreferenceKeys keys;
-        for (const auto& [key, value] : values)
-            keys.insert(key);
-        return keys;
-    }();
-    for (const auto& [key, rowid] : underIndexKeys) {
-        if (!ofTheirOwn.contains(key))
-            values.insert_or_assign(key, rows.at(rowid).value);
-    }
+    for (const auto& [key, rowid] : fromTheIndex)
+        values.emplace(key, rows.at(rowid).value);
     return values;
 }
 

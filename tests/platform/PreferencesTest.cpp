@@ -306,10 +306,12 @@ TEST_F(StoredPreferences, ADamagedFileGivesTheNewOneEveryRowWhoseCellIsWhole) {
 TEST_F(StoredPreferences, AKeyDamagedInTheTableOrTheIndexKeepsItsRecordUnderTheWholeKey) {
     const std::string key = "SkyMapEUROPE_cr", record = R"({"softNum": {"amount": 12345}, "userSectors": [{}]})";
     {
+        // The row whose key the damage spells is the older, so that the damaged one would win by its rowid.
         const auto preferences = Open();
+        preferences->SetString("SkyMaprUROPE_cr", "a row whose key the damage spells");
+        preferences->Commit();
         preferences->SetString(key, record);
         preferences->SetString("SkyMapEUROPE", "another record");
-        preferences->SetString("SkyMaprUROPE_cr", "a row whose key the damage spells");
         preferences->Commit();
     }
     const std::string healthy = ReadFile(file).value();
