@@ -53,7 +53,7 @@ fs::path LogOf(const fs::path& a_file) {
     return WithSuffix(a_file, kLogSuffix);
 }
 
-/// A row as the table holds it, with the rowid that tells two versions of a key apart.
+/// A row as the table holds it. They are kept by rowid, which tells two versions of a key apart.
 struct Row {
     std::string key;
     PreferenceValue value;
