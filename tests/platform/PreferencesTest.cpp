@@ -483,12 +483,20 @@ TEST_F(StoredPreferences, AWriteToAFullDiskLeavesTheOldStateWholeAndIsTriedAgain
 
 TEST_F(StoredPreferences, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
     constexpr uid_t kNobody = 65534;
-    for (const bool bCrashed : {false, true}) {
+    enum class EBefore { SAVED, CRASHED, DAMAGED };
+    for (const EBefore before : {EBefore::SAVED, EBefore::CRASHED, EBefore::DAMAGED}) {
         const int status = InAnotherProcess([&] {
             // Permissions do not bind the administrator.
             if (geteuid() == 0 && (chown(folder.Path().c_str(), kNobody, kNobody) != 0 || setuid(kNobody) != 0))
                 return 1;
-            bCrashed ? SaveLevelAndCrash(3) : SaveLevel(3);
+            before == EBefore::CRASHED ? SaveLevelAndCrash(3) : SaveLevel(3);
+            if (before == EBefore::DAMAGED) {
+                // The key in the table, which the index still gives whole.
+                std::string damaged = ReadFile(file).value();
+                damaged[damaged.find("level\x03") + 1] = 'X';
+                if (!WriteFile(file, damaged))
+                    return 1;
+            }
             const auto setWritable = [&](fs::perm_options a_change) {
                 fs::permissions(file.parent_path(), fs::perms::owner_write, a_change);
                 for (const auto& entry : fs::directory_iterator(file.parent_path()))
@@ -501,11 +509,13 @@ TEST_F(StoredPreferences, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
             preferences->Commit();
             setWritable(fs::perm_options::add);
             preferences->Commit();
+            if (before == EBefore::DAMAGED && log.Count("could not yet be stored") != 1)
+                return 3;
             return log.Count("will be tried again") == 1 ? 0 : 2;
         });
 
-        EXPECT_EQ(status, 0) << bCrashed;
-        EXPECT_EQ(Open()->GetInt("level"), 4) << bCrashed;
+        EXPECT_EQ(status, 0) << static_cast<int>(before);
+        EXPECT_EQ(Open()->GetInt("level"), 4) << static_cast<int>(before);
     }
 }
 
