@@ -258,10 +258,8 @@ private:
         m_pageSize = pageSize;
         m_usableSize = pageSize;
         m_pageCount = committedPages;
-        for (std::size_t frame = 0; frame < committed; ++frame) {
-            if (frames[frame].first <= m_pageCount)
-                m_fromLog[frames[frame].first] = frames[frame].second;
-        }
+        for (std::size_t frame = 0; frame < committed; ++frame)
+            m_fromLog[frames[frame].first] = frames[frame].second;
     }
 
     /// Trunk pages, each naming the next and a list of free leaves, as far as the list reads and no further than the

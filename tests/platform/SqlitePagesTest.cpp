@@ -132,6 +132,7 @@ struct AsSqliteReadsIt {
                 stored.row.value = *row[2];
         }
         pages = sqlite.Number("PRAGMA page_count");
+        freePages = sqlite.Number("PRAGMA freelist_count");
         for (auto& entry : sqlite.Query("SELECT key, rowid FROM preferences ORDER BY key"))
             index.push_back({std::get<std::string>(*entry[0]), std::get<int64_t>(*entry[1])});
 
@@ -165,6 +166,7 @@ struct AsSqliteReadsIt {
     std::vector<TableRow> rows;
     std::vector<IndexEntry> index;
     std::int64_t pages = 0;
+    std::int64_t freePages = 0;
 };
 
 struct Read {
@@ -184,8 +186,9 @@ struct Read {
     std::vector<IndexEntry> index;
 };
 
+/// A few are longer than an index page holds, so that the index has overflow pages too.
 std::string Key(int a_row) {
-    return fmt::format("k{:03}:", a_row);
+    return fmt::format("k{:03}:{}", a_row, std::string(a_row % 50 == 7 ? 1500 : 0, '#'));
 }
 
 /// Long enough, every seventh row, to span overflow pages; integers of every width; reals; texts; a few blobs and
@@ -245,11 +248,11 @@ struct Save {
         };
 
         inOne([&] {
-            for (int row = 0; row < 400; ++row)
+            for (int row = 0; row < 500; ++row)
                 put(row, 0);
         });
         inOne([&] {
-            for (int row = 0; row < 400; row += 5)
+            for (int row = 0; row < 500; row += 5)
                 put(row, 1);
             for (int row = 100; row < 160; ++row)
                 erase(row);
@@ -266,15 +269,19 @@ struct Save {
                 erase(row);
         });
         inOne([&] {
-            for (int row = 400; row < 430; ++row)
+            for (int row = 500; row < 530; ++row)
                 put(row, 0);
             for (int row = 61; row < 100; row += 3)
                 put(row, 2);
         });
+        inOne([&] {
+            for (int row = 300; row < 360; ++row)
+                erase(row);
+        });
         const std::size_t committed = fs::file_size(LogOf(file));
         live.Execute("PRAGMA cache_size=2");
         live.Execute("BEGIN");
-        for (int row = 500; row < 520; ++row)
+        for (int row = 600; row < 620; ++row)
             live.Execute(fmt::format("INSERT INTO preferences VALUES('{}', '{}')", Key(row), std::string(900, 'u')));
         spilled = fs::file_size(LogOf(file)) - committed;
         files = {Bytes(file), Bytes(LogOf(file))};
@@ -371,6 +378,7 @@ TEST(SqlitePages, ReadEveryRowThatSqliteReadsAndNothingDeleted) {
             SCOPED_TRACE(fmt::format("secure delete {}, log {}", bSecureDelete, bLog));
             const AsSqliteReadsIt healthy(files);
             ASSERT_GT(healthy.rows.size(), 250u);
+            ASSERT_GT(healthy.freePages, 5);
             const Read read(files);
             EXPECT_EQ(read.rows, healthy.rows) << Described(read.rows);
             EXPECT_EQ(read.index, healthy.index);
@@ -384,7 +392,7 @@ TEST(SqlitePages, ReadEveryRowThatSqliteReadsAndNothingDeleted) {
             if (bLog) {
                 EXPECT_GT(files.database.size(), healthy.pages * kPageSize);
                 EXPECT_NE(AsSqliteReadsIt({files.database, {}}).rows, healthy.rows);
-                EXPECT_NE(files.log.find(Key(500)), std::string::npos);
+                EXPECT_NE(files.log.find(Key(600)), std::string::npos);
             }
         }
     }
