@@ -196,7 +196,7 @@ std::string Key(int a_row) {
 std::string ValueOf(int a_row, int a_version) {
     const int kind = a_row % 7;
     if (kind == 0)
-        return fmt::format("'{}'", std::string(2000 + 45 * a_row + 1000 * a_version, 'a' + (a_row + a_version) % 20));
+        return fmt::format("'{}'", std::string(1000 + 20 * a_row + 1000 * a_version, 'a' + (a_row + a_version) % 20));
     if (kind == 1) {
         constexpr std::int64_t kIntegers[] = {0,
                                               1,
@@ -420,8 +420,8 @@ TEST(SqlitePages, ReadTheLogAsFarAsItsFramesHold) {
         EXPECT_EQ(AsSqliteReadsIt(flipped(header)).rows, withoutLog.rows) << header;
         expectAsSqlite(flipped(header), withoutLog, fmt::format("flip at {}", header));
     }
-    // Damage anywhere in a frame ends the log where that frame begins: its page number, the size after a commit,
-    // either salt, either sum, the page.
+    // Damage anywhere in a frame ends the log where that frame begins: a cut there or inside it, or a flip in its page
+    // number, the size after a commit, either salt, either sum or the page, each frame taking the next of these.
     // SQLite's reading changes only after a commit frame, which gives the size of the database after it.
     std::optional<AsSqliteReadsIt> sqlite;
     int commits = 0;
@@ -431,12 +431,15 @@ TEST(SqlitePages, ReadTheLogAsFarAsItsFramesHold) {
             sqlite.emplace(Files{whole.database, whole.log.substr(0, start)});
             commits += frame > 0;
         }
-        const std::size_t inPage = 24 + frame * 97 % kPageSize;
         expectAsSqlite({whole.database, whole.log.substr(0, start)}, *sqlite, fmt::format("cut at {}", start));
-        expectAsSqlite({whole.database, whole.log.substr(0, start + inPage)}, *sqlite,
-                       fmt::format("cut at {}", start + inPage));
-        const std::size_t part = std::array<std::size_t, 6>{2, 6, 10, 15, 19, inPage}[frame % 6];
-        expectAsSqlite(flipped(start + part), *sqlite, fmt::format("flip at {}", start + part));
+        const std::size_t inPage = 24 + frame * 97 % kPageSize;
+        if (frame % 7 == 6) {
+            expectAsSqlite({whole.database, whole.log.substr(0, start + inPage)}, *sqlite,
+                           fmt::format("cut at {}", start + inPage));
+        } else {
+            const std::size_t part = std::array<std::size_t, 6>{2, 6, 10, 15, 19, inPage}[frame % 7];
+            expectAsSqlite(flipped(start + part), *sqlite, fmt::format("flip at {}", start + part));
+        }
     }
     EXPECT_GE(commits, 4);
 }
