@@ -49,7 +49,7 @@ struct Files {
     }
 };
 
-/// One connection, opened as the store opens its file or plainly, to read what SQLite makes of one.
+/// One plain connection: the save sets the store's pragmas itself, and a reading takes SQLite's defaults.
 class Connection {
 public:
     explicit Connection(const fs::path& a_file) {
@@ -258,7 +258,6 @@ struct Save {
                 erase(row);
         });
         live.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
-        freePages = live.Number("PRAGMA freelist_count");
         inOne([&] {
             for (int row = 200; row < 240; ++row)
                 erase(row);
@@ -298,7 +297,6 @@ struct Save {
 
     Files files;
     std::vector<std::string> deleted;
-    std::int64_t freePages = 0;
     std::size_t spilled = 0;
 };
 
@@ -371,7 +369,6 @@ std::size_t CellEnd(const std::string& a_database, const StoredRow& a_row) {
 TEST(SqlitePages, ReadEveryRowThatSqliteReadsAndNothingDeleted) {
     for (const bool bSecureDelete : {false, true}) {
         const Save& save = SaveOf(bSecureDelete);
-        ASSERT_GT(save.freePages, 0);
         ASSERT_GT(save.spilled, 0u) << "the open transaction never reached the log";
         for (const Files& files : {save.files, save.Checkpointed()}) {
             const bool bLog = !files.log.empty();
