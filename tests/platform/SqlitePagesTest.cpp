@@ -13,6 +13,19 @@
 #include "platform/Files.h"
 #include "tests/support/TempFolder.h"
 
+namespace SqlitePages {
+
+void PrintTo(const TableRow& a_row, std::ostream* a_stream) {
+    *a_stream << a_row.rowid << " " << a_row.key.substr(0, 20) << " = "
+              << std::visit([](const auto& a_value) { return fmt::format("{}", a_value).substr(0, 20); }, a_row.value);
+}
+
+void PrintTo(const IndexEntry& a_entry, std::ostream* a_stream) {
+    *a_stream << a_entry.key.substr(0, 20) << " at " << a_entry.rowid;
+}
+
+}  // namespace SqlitePages
+
 namespace fs = std::filesystem;
 using SqlitePages::IndexEntry;
 using SqlitePages::TableRow;
@@ -305,15 +318,6 @@ const Save& SaveOf(bool a_bSecureDelete) {
     return kSaves[a_bSecureDelete];
 }
 
-std::string Described(const std::vector<TableRow>& a_rows) {
-    std::string text;
-    for (const TableRow& row : a_rows)
-        text +=
-            fmt::format("{} {} ({} bytes)\n", row.rowid, row.key.substr(0, 40),
-                        std::visit([](const auto& a_value) { return fmt::format("{}", a_value); }, row.value).size());
-    return text;
-}
-
 std::size_t ValueSize(const PreferenceValue& a_value) {
     if (const auto* text = std::get_if<std::string>(&a_value))
         return text->size();
@@ -377,7 +381,7 @@ TEST(SqlitePages, ReadEveryRowThatSqliteReadsAndNothingDeleted) {
             ASSERT_GT(healthy.rows.size(), 250u);
             ASSERT_GT(healthy.freePages, 5);
             const Read read(files);
-            EXPECT_EQ(read.rows, healthy.rows) << Described(read.rows);
+            EXPECT_EQ(read.rows, healthy.rows);
             EXPECT_EQ(read.index, healthy.index);
 
             // What the reading leaves out is there to be found: deleted rows in free pages, rows of the file
@@ -557,6 +561,7 @@ TEST(SqlitePages, AFlippedByteCostsTheCellsThatItHitsAndNoMore) {
         {"an overflow page's link, to none", link, std::string(4, '\0'),
          without([&](auto& a_row) { return a_row.row == large.row; }), healthy.index},
         {"the page size", 16, "\x50", healthy.rows, healthy.index},
+        {"the bytes reserved at the end of each page", 20, "\x10", healthy.rows, healthy.index},
         {"the free list's first page, to a leaf", 32, BigEndian32(leaf), healthy.rows, healthy.index},
     };
     for (const Case& damage : cases) {
@@ -564,7 +569,7 @@ TEST(SqlitePages, AFlippedByteCostsTheCellsThatItHitsAndNoMore) {
         files.database.replace(damage.at, damage.bytes.size(), damage.bytes);
         ASSERT_NE(files.database, whole.database) << damage.name;
         const Read read(files);
-        EXPECT_EQ(read.rows, damage.rows) << damage.name << "\n" << Described(read.rows);
+        EXPECT_EQ(read.rows, damage.rows) << damage.name;
         if (damage.index) {
             EXPECT_EQ(read.index, *damage.index) << damage.name;
         } else {
