@@ -580,23 +580,32 @@ TEST(SqlitePages, AFlippedByteCostsTheCellsThatItHitsAndNoMore) {
         }
     }
 
-    // Anywhere past the file's header, a flipped byte costs at most the rows of the page that it is in.
+    // Anywhere past the file's header, flipped bytes cost at most the rows of the pages that they are in, unless they
+    // are in the free list's trunk, which may then name a live page as free.
+    const std::uint32_t trunk = std::uint8_t(whole.database[34]) << 8 | std::uint8_t(whole.database[35]);
+    ASSERT_EQ(whole.database.substr(32, 2), std::string(2, '\0'));
     std::mt19937 random(17);
     const auto byContent = [](const TableRow& a_left, const TableRow& a_right) {
         return std::tie(a_left.rowid, a_left.key, a_left.value) < std::tie(a_right.rowid, a_right.key, a_right.value);
     };
-    for (int flip = 0; flip < 400; ++flip) {
-        const std::size_t at = std::uniform_int_distribution<std::size_t>(100, whole.database.size() - 1)(random);
-        const auto page = static_cast<std::uint32_t>(at / kPageSize + 1);
+    for (int trial = 0; trial < 400; ++trial) {
         Files files = whole;
-        files.database[at] ^= static_cast<char>(std::uniform_int_distribution<int>(1, 255)(random));
+        std::vector<std::uint32_t> hit;
+        for (int flip = 0; flip <= trial % 8; ++flip) {
+            const std::size_t at = std::uniform_int_distribution<std::size_t>(100, whole.database.size() - 1)(random);
+            files.database[at] ^= static_cast<char>(std::uniform_int_distribution<int>(1, 255)(random));
+            hit.push_back(static_cast<std::uint32_t>(at / kPageSize + 1));
+        }
         std::vector<TableRow> untouched = without([&](const StoredRow& a_row) {
-            return a_row.leaf == page ||
-                   std::ranges::find(a_row.overflow, page, &Overflow::first) != a_row.overflow.end();
+            return std::ranges::any_of(hit, [&](std::uint32_t a_page) {
+                return a_row.leaf == a_page ||
+                       std::ranges::find(a_row.overflow, a_page, &Overflow::first) != a_row.overflow.end();
+            });
         });
         std::ranges::sort(untouched, byContent);
         std::vector<TableRow> rows = Read(files).rows;
         std::ranges::sort(rows, byContent);
-        EXPECT_TRUE(std::ranges::includes(rows, untouched, byContent)) << "flip at " << at;
+        if (std::ranges::find(hit, trunk) == hit.end())
+            EXPECT_TRUE(std::ranges::includes(rows, untouched, byContent)) << "trial " << trial;
     }
 }
