@@ -609,3 +609,25 @@ TEST(SqlitePages, AFlippedByteCostsTheCellsThatItHitsAndNoMore) {
             EXPECT_TRUE(std::ranges::includes(rows, untouched, byContent)) << "trial " << trial;
     }
 }
+
+TEST(SqlitePages, WhatIsNoDatabaseGivesNothing) {
+    const TempFolder folder;
+    const Files whole = SaveOf(false).files;
+    std::mt19937 random(5);
+    std::string noise(40'000, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+    const std::pair<std::string, Files> cases[] = {
+        {"an empty file", {}},
+        {"half a header", {whole.database.substr(0, 50), {}}},
+        {"noise", {noise, {}}},
+        {"noise with noise for a log", {noise, noise}},
+    };
+    for (const auto& [name, files] : cases) {
+        const Read read(files);
+        EXPECT_TRUE(read.rows.empty() && read.index.empty()) << name;
+    }
+    Put(LogOf(folder / "missing.db"), whole.log);
+    EXPECT_TRUE(SqlitePages::Read(folder / "missing.db").rows.empty());
+    EXPECT_TRUE(SqlitePages::Read(folder.Path()).rows.empty());
+}
