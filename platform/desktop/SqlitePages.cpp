@@ -180,7 +180,8 @@ std::optional<std::pair<Field, Field>> TwoFields(Bytes a_payload) {
 /// place.
 class Image {
 public:
-    Image(std::string a_file, std::optional<std::string> a_log) : m_file(std::move(a_file)) {
+    /// Without `a_bHeedReserved`, the pages are read whole whatever the header says is reserved at their ends.
+    Image(std::string a_file, std::optional<std::string> a_log, bool a_bHeedReserved) : m_file(std::move(a_file)) {
         const Bytes header = Slice(m_file, 0, kFileHeaderSize);
         if (header.size() >= 18)
             m_pageSize = PageSizeField(Big16(header, 16));
@@ -198,7 +199,7 @@ public:
             ApplyLog(std::move(*a_log), bPageSizeKnown);
 
         const Bytes first = Page(1);
-        if (first.size() >= kFileHeaderSize) {
+        if (a_bHeedReserved && first.size() >= kFileHeaderSize) {
             const std::uint32_t reserved = static_cast<std::uint8_t>(first[20]);
             if (m_pageSize - reserved >= kLeastUsableSize)
                 m_usableSize = m_pageSize - reserved;
@@ -208,6 +209,7 @@ public:
 
     std::uint32_t PageCount() const { return m_pageCount; }
     std::uint32_t UsableSize() const { return m_usableSize; }
+    bool HasReserved() const { return m_usableSize != m_pageSize; }
     bool IsFree(std::uint32_t a_page) const { return m_free.contains(a_page); }
 
     /// The bytes of a page that are there, up to its usable size: fewer where the file was cut inside it, none beyond.
@@ -258,10 +260,8 @@ private:
         m_pageSize = pageSize;
         m_usableSize = pageSize;
         m_pageCount = committedPages;
-        for (std::size_t frame = 0; frame < committed; ++frame) {
-            if (frames[frame].first <= m_pageCount)
-                m_fromLog[frames[frame].first] = frames[frame].second;
-        }
+        for (std::size_t frame = 0; frame < committed; ++frame)
+            m_fromLog[frames[frame].first] = frames[frame].second;
     }
 
     /// Trunk pages, each naming the next and a list of free leaves, as far as the list reads and no further than the
@@ -413,10 +413,18 @@ Reading Read(const fs::path& a_file) {
     std::optional<std::string> file = ReadFile(a_file);
     if (!file)
         return {};
-    fs::path log = a_file;
-    log += "-wal";
-    const Image image(std::move(*file), ReadFile(log));
-    return Reader(image).Read();
+    fs::path logFile = a_file;
+    logFile += "-wal";
+    const std::optional<std::string> log = ReadFile(logFile);
+    const Image image(*file, log, true);
+    Reading reading = Reader(image).Read();
+    if (!image.HasReserved())
+        return reading;
+    // The files that the store writes reserve nothing, so this may be a damaged header: whichever reading finds more
+    // whole cells holds, as damage never makes cells whole.
+    Reading whole = Reader(Image(std::move(*file), log, false)).Read();
+    const auto cells = [](const Reading& a_reading) { return a_reading.rows.size() + a_reading.index.size(); };
+    return cells(whole) > cells(reading) ? whole : reading;
 }
 
 }  // namespace SqlitePages

@@ -13,6 +13,19 @@
 #include "platform/Files.h"
 #include "tests/support/TempFolder.h"
 
+namespace SqlitePages {
+
+void PrintTo(const TableRow& a_row, std::ostream* a_stream) {
+    *a_stream << a_row.rowid << " " << a_row.key.substr(0, 20) << " = "
+              << std::visit([](const auto& a_value) { return fmt::format("{}", a_value).substr(0, 20); }, a_row.value);
+}
+
+void PrintTo(const IndexEntry& a_entry, std::ostream* a_stream) {
+    *a_stream << a_entry.key.substr(0, 20) << " at " << a_entry.rowid;
+}
+
+}  // namespace SqlitePages
+
 namespace fs = std::filesystem;
 using SqlitePages::IndexEntry;
 using SqlitePages::TableRow;
@@ -49,7 +62,7 @@ struct Files {
     }
 };
 
-/// One connection, opened as the store opens its file or plainly, to read what SQLite makes of one.
+/// One plain connection: the save sets the store's pragmas itself, and a reading takes SQLite's defaults.
 class Connection {
 public:
     explicit Connection(const fs::path& a_file) {
@@ -132,6 +145,7 @@ struct AsSqliteReadsIt {
                 stored.row.value = *row[2];
         }
         pages = sqlite.Number("PRAGMA page_count");
+        freePages = sqlite.Number("PRAGMA freelist_count");
         for (auto& entry : sqlite.Query("SELECT key, rowid FROM preferences ORDER BY key"))
             index.push_back({std::get<std::string>(*entry[0]), std::get<int64_t>(*entry[1])});
 
@@ -165,6 +179,7 @@ struct AsSqliteReadsIt {
     std::vector<TableRow> rows;
     std::vector<IndexEntry> index;
     std::int64_t pages = 0;
+    std::int64_t freePages = 0;
 };
 
 struct Read {
@@ -184,8 +199,9 @@ struct Read {
     std::vector<IndexEntry> index;
 };
 
+/// A few are longer than an index page holds, so that the index has overflow pages too.
 std::string Key(int a_row) {
-    return fmt::format("k{:03}:", a_row);
+    return fmt::format("k{:03}:{}", a_row, std::string(a_row % 50 == 7 ? 1500 : 0, '#'));
 }
 
 /// Long enough, every seventh row, to span overflow pages; integers of every width; reals; texts; a few blobs and
@@ -193,7 +209,7 @@ std::string Key(int a_row) {
 std::string ValueOf(int a_row, int a_version) {
     const int kind = a_row % 7;
     if (kind == 0)
-        return fmt::format("'{}'", std::string(2000 + 45 * a_row + 1000 * a_version, 'a' + (a_row + a_version) % 20));
+        return fmt::format("'{}'", std::string(1000 + 20 * a_row + 1000 * a_version, 'a' + (a_row + a_version) % 20));
     if (kind == 1) {
         constexpr std::int64_t kIntegers[] = {0,
                                               1,
@@ -245,17 +261,16 @@ struct Save {
         };
 
         inOne([&] {
-            for (int row = 0; row < 400; ++row)
+            for (int row = 0; row < 500; ++row)
                 put(row, 0);
         });
         inOne([&] {
-            for (int row = 0; row < 400; row += 5)
+            for (int row = 0; row < 500; row += 5)
                 put(row, 1);
             for (int row = 100; row < 160; ++row)
                 erase(row);
         });
         live.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
-        freePages = live.Number("PRAGMA freelist_count");
         inOne([&] {
             for (int row = 200; row < 240; ++row)
                 erase(row);
@@ -266,15 +281,19 @@ struct Save {
                 erase(row);
         });
         inOne([&] {
-            for (int row = 400; row < 430; ++row)
+            for (int row = 500; row < 530; ++row)
                 put(row, 0);
             for (int row = 61; row < 100; row += 3)
                 put(row, 2);
         });
+        inOne([&] {
+            for (int row = 300; row < 360; ++row)
+                erase(row);
+        });
         const std::size_t committed = fs::file_size(LogOf(file));
         live.Execute("PRAGMA cache_size=2");
         live.Execute("BEGIN");
-        for (int row = 500; row < 520; ++row)
+        for (int row = 600; row < 620; ++row)
             live.Execute(fmt::format("INSERT INTO preferences VALUES('{}', '{}')", Key(row), std::string(900, 'u')));
         spilled = fs::file_size(LogOf(file)) - committed;
         files = {Bytes(file), Bytes(LogOf(file))};
@@ -291,22 +310,12 @@ struct Save {
 
     Files files;
     std::vector<std::string> deleted;
-    std::int64_t freePages = 0;
     std::size_t spilled = 0;
 };
 
 const Save& SaveOf(bool a_bSecureDelete) {
     static const Save kSaves[] = {Save(false), Save(true)};
     return kSaves[a_bSecureDelete];
-}
-
-std::string Described(const std::vector<TableRow>& a_rows) {
-    std::string text;
-    for (const TableRow& row : a_rows)
-        text +=
-            fmt::format("{} {} ({} bytes)\n", row.rowid, row.key.substr(0, 40),
-                        std::visit([](const auto& a_value) { return fmt::format("{}", a_value); }, row.value).size());
-    return text;
 }
 
 std::size_t ValueSize(const PreferenceValue& a_value) {
@@ -364,15 +373,15 @@ std::size_t CellEnd(const std::string& a_database, const StoredRow& a_row) {
 TEST(SqlitePages, ReadEveryRowThatSqliteReadsAndNothingDeleted) {
     for (const bool bSecureDelete : {false, true}) {
         const Save& save = SaveOf(bSecureDelete);
-        ASSERT_GT(save.freePages, 0);
         ASSERT_GT(save.spilled, 0u) << "the open transaction never reached the log";
         for (const Files& files : {save.files, save.Checkpointed()}) {
             const bool bLog = !files.log.empty();
             SCOPED_TRACE(fmt::format("secure delete {}, log {}", bSecureDelete, bLog));
             const AsSqliteReadsIt healthy(files);
             ASSERT_GT(healthy.rows.size(), 250u);
+            ASSERT_GT(healthy.freePages, 5);
             const Read read(files);
-            EXPECT_EQ(read.rows, healthy.rows) << Described(read.rows);
+            EXPECT_EQ(read.rows, healthy.rows);
             EXPECT_EQ(read.index, healthy.index);
 
             // What the reading leaves out is there to be found: deleted rows in free pages, rows of the file
@@ -384,7 +393,7 @@ TEST(SqlitePages, ReadEveryRowThatSqliteReadsAndNothingDeleted) {
             if (bLog) {
                 EXPECT_GT(files.database.size(), healthy.pages * kPageSize);
                 EXPECT_NE(AsSqliteReadsIt({files.database, {}}).rows, healthy.rows);
-                EXPECT_NE(files.log.find(Key(500)), std::string::npos);
+                EXPECT_NE(files.log.find(Key(600)), std::string::npos);
             }
         }
     }
@@ -412,8 +421,8 @@ TEST(SqlitePages, ReadTheLogAsFarAsItsFramesHold) {
         EXPECT_EQ(AsSqliteReadsIt(flipped(header)).rows, withoutLog.rows) << header;
         expectAsSqlite(flipped(header), withoutLog, fmt::format("flip at {}", header));
     }
-    // Damage anywhere in a frame ends the log where that frame begins: its page number, the size after a commit,
-    // either salt, either sum, the page.
+    // Damage anywhere in a frame ends the log where that frame begins: a cut there or inside it, or a flip in its page
+    // number, the size after a commit, either salt, either sum or the page, each frame taking the next of these.
     // SQLite's reading changes only after a commit frame, which gives the size of the database after it.
     std::optional<AsSqliteReadsIt> sqlite;
     int commits = 0;
@@ -423,12 +432,15 @@ TEST(SqlitePages, ReadTheLogAsFarAsItsFramesHold) {
             sqlite.emplace(Files{whole.database, whole.log.substr(0, start)});
             commits += frame > 0;
         }
-        const std::size_t inPage = 24 + frame * 97 % kPageSize;
         expectAsSqlite({whole.database, whole.log.substr(0, start)}, *sqlite, fmt::format("cut at {}", start));
-        expectAsSqlite({whole.database, whole.log.substr(0, start + inPage)}, *sqlite,
-                       fmt::format("cut at {}", start + inPage));
-        const std::size_t part = std::array<std::size_t, 6>{2, 6, 10, 15, 19, inPage}[frame % 6];
-        expectAsSqlite(flipped(start + part), *sqlite, fmt::format("flip at {}", start + part));
+        const std::size_t inPage = 24 + frame * 97 % kPageSize;
+        if (frame % 7 == 6) {
+            expectAsSqlite({whole.database, whole.log.substr(0, start + inPage)}, *sqlite,
+                           fmt::format("cut at {}", start + inPage));
+        } else {
+            const std::size_t part = std::array<std::size_t, 6>{2, 6, 10, 15, 19, inPage}[frame % 7];
+            expectAsSqlite(flipped(start + part), *sqlite, fmt::format("flip at {}", start + part));
+        }
     }
     EXPECT_GE(commits, 4);
 }
@@ -549,6 +561,7 @@ TEST(SqlitePages, AFlippedByteCostsTheCellsThatItHitsAndNoMore) {
         {"an overflow page's link, to none", link, std::string(4, '\0'),
          without([&](auto& a_row) { return a_row.row == large.row; }), healthy.index},
         {"the page size", 16, "\x50", healthy.rows, healthy.index},
+        {"the bytes reserved at the end of each page", 20, "\x10", healthy.rows, healthy.index},
         {"the free list's first page, to a leaf", 32, BigEndian32(leaf), healthy.rows, healthy.index},
     };
     for (const Case& damage : cases) {
@@ -556,7 +569,7 @@ TEST(SqlitePages, AFlippedByteCostsTheCellsThatItHitsAndNoMore) {
         files.database.replace(damage.at, damage.bytes.size(), damage.bytes);
         ASSERT_NE(files.database, whole.database) << damage.name;
         const Read read(files);
-        EXPECT_EQ(read.rows, damage.rows) << damage.name << "\n" << Described(read.rows);
+        EXPECT_EQ(read.rows, damage.rows) << damage.name;
         if (damage.index) {
             EXPECT_EQ(read.index, *damage.index) << damage.name;
         } else {
@@ -567,23 +580,54 @@ TEST(SqlitePages, AFlippedByteCostsTheCellsThatItHitsAndNoMore) {
         }
     }
 
-    // Anywhere past the file's header, a flipped byte costs at most the rows of the page that it is in.
+    // Anywhere past the file's header, flipped bytes cost at most the rows of the pages that they are in, unless they
+    // are in the free list's trunk, which may then name a live page as free.
+    const std::uint32_t trunk = std::uint8_t(whole.database[34]) << 8 | std::uint8_t(whole.database[35]);
+    ASSERT_EQ(whole.database.substr(32, 2), std::string(2, '\0'));
     std::mt19937 random(17);
     const auto byContent = [](const TableRow& a_left, const TableRow& a_right) {
         return std::tie(a_left.rowid, a_left.key, a_left.value) < std::tie(a_right.rowid, a_right.key, a_right.value);
     };
-    for (int flip = 0; flip < 400; ++flip) {
-        const std::size_t at = std::uniform_int_distribution<std::size_t>(100, whole.database.size() - 1)(random);
-        const auto page = static_cast<std::uint32_t>(at / kPageSize + 1);
+    for (int trial = 0; trial < 400; ++trial) {
         Files files = whole;
-        files.database[at] ^= static_cast<char>(std::uniform_int_distribution<int>(1, 255)(random));
+        std::vector<std::uint32_t> hit;
+        for (int flip = 0; flip <= trial % 8; ++flip) {
+            const std::size_t at = std::uniform_int_distribution<std::size_t>(100, whole.database.size() - 1)(random);
+            files.database[at] ^= static_cast<char>(std::uniform_int_distribution<int>(1, 255)(random));
+            hit.push_back(static_cast<std::uint32_t>(at / kPageSize + 1));
+        }
         std::vector<TableRow> untouched = without([&](const StoredRow& a_row) {
-            return a_row.leaf == page ||
-                   std::ranges::find(a_row.overflow, page, &Overflow::first) != a_row.overflow.end();
+            return std::ranges::any_of(hit, [&](std::uint32_t a_page) {
+                return a_row.leaf == a_page ||
+                       std::ranges::find(a_row.overflow, a_page, &Overflow::first) != a_row.overflow.end();
+            });
         });
         std::ranges::sort(untouched, byContent);
         std::vector<TableRow> rows = Read(files).rows;
         std::ranges::sort(rows, byContent);
-        EXPECT_TRUE(std::ranges::includes(rows, untouched, byContent)) << "flip at " << at;
+        if (std::ranges::find(hit, trunk) == hit.end())
+            EXPECT_TRUE(std::ranges::includes(rows, untouched, byContent)) << "trial " << trial;
     }
+}
+
+TEST(SqlitePages, WhatIsNoDatabaseGivesNothing) {
+    const TempFolder folder;
+    const Files whole = SaveOf(false).files;
+    std::mt19937 random(5);
+    std::string noise(40'000, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+    const std::pair<std::string, Files> cases[] = {
+        {"an empty file", {}},
+        {"half a header", {whole.database.substr(0, 50), {}}},
+        {"noise", {noise, {}}},
+        {"noise with noise for a log", {noise, noise}},
+    };
+    for (const auto& [name, files] : cases) {
+        const Read read(files);
+        EXPECT_TRUE(read.rows.empty() && read.index.empty()) << name;
+    }
+    Put(LogOf(folder / "missing.db"), whole.log);
+    EXPECT_TRUE(SqlitePages::Read(folder / "missing.db").rows.empty());
+    EXPECT_TRUE(SqlitePages::Read(folder.Path()).rows.empty());
 }
