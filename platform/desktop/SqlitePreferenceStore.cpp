@@ -407,10 +407,11 @@ void SqlitePreferenceStore::ReplaceWith(const PreferenceValues& a_values) {
     }
     Step("put the new file in place");
     fs::rename(salvage, m_file);
-    SyncFolder();
+    // From here the file in place is the new one, even if the sync fails, and must not be set aside in its turn.
     m_fileIsUnreadable = false;
     if (bDamagedFileIsThere)
         Log::Error("The damaged preferences were kept as {}", aside.string());
+    SyncFolder();
     Step("open the new file");
     Open();
 }
