@@ -1,12 +1,17 @@
 // The largest map, full: the cost of its frames, of loading it and of saving it.
 
+#include <sqlite3.h>
+
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
 #include "bench/FullMap.h"
 #include "bench/Report.h"
 #include "bench/TimedSurface.h"
 #include "game/flow/GameInstance.h"
 #include "game/skymap/SkyMap.h"
+#include "platform/desktop/SqlitePreferenceStore.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/game/GameDriver.h"
 
@@ -166,6 +171,41 @@ void SaveAll() {
     Report("Full map: saving everything to SQLite, 99th percentile", saves.Percentile(99), "ms", AtMost(5));
 }
 MEASUREMENT(SaveAll);
+
+/// What a start spends on the stored file before the game reads it, the integrity check most of all.
+void OpenSave() {
+    constexpr int kOpens = 50;
+
+    const TempFolder folder;
+    {
+        GameDriver game;
+        const auto database = LaunchFullGameOnDatabase(game, folder.Path());
+        GameInstance::Save();
+        database->Commit();
+    }
+    const std::filesystem::path file = folder / "preferences.db";
+    Samples opens, checks;
+    for (int open = 0; open < kOpens; ++open) {
+        opens.Add(Milliseconds([&] { SqlitePreferenceStore(file).Load(); }));
+        checks.Add(Milliseconds([&] {
+            sqlite3* database = nullptr;
+            sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+            const auto isOk = [](void* a_ok, int, char** a_values, char**) {
+                *static_cast<bool*>(a_ok) = a_values[0] && std::string_view(a_values[0]) == "ok";
+                return 0;
+            };
+            bool bOk = false;
+            sqlite3_exec(database, "PRAGMA integrity_check", isOk, &bOk, nullptr);
+            sqlite3_close(database);
+            Require(bOk, "The saved file fails its integrity check");
+        }));
+    }
+    Report("Full map: the saved file", static_cast<double>(std::filesystem::file_size(file)) / 1024, "KB");
+    Report("Full map: opening the saved file at the start, mean", opens.Mean(), "ms", AtMost(10));
+    Report("Full map: its integrity check alone, mean", checks.Mean(), "ms", AtMost(10));
+    Report("Full map: its integrity check alone, 99th percentile", checks.Percentile(99), "ms", AtMost(10));
+}
+MEASUREMENT(OpenSave);
 
 /// Five minutes of play, with no drawing, in which the game saves by itself every so often. A frame that saved is known
 /// by the time of the last save on the live record.

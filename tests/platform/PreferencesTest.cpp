@@ -1,13 +1,16 @@
 #include "platform/Preferences.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <set>
 
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -47,7 +50,7 @@ struct AsSqliteReadsIt {
             return 0;
         };
         std::vector<std::string> check;
-        sqlite3_exec(db, "PRAGMA quick_check", collect, &check, nullptr);
+        sqlite3_exec(db, "PRAGMA integrity_check", collect, &check, nullptr);
         bHealthy = check == std::vector<std::string>{"ok"};
         // Asked for the keys alone, SQLite reads them from the index of the keys, which is what was cut short here.
         sqlite3_exec(db, "SELECT key, value FROM preferences ORDER BY rowid", collect, &keys, nullptr);
@@ -58,10 +61,54 @@ struct AsSqliteReadsIt {
     std::vector<std::string> keys;
 };
 
+constexpr size_t kPage = 4096;
+
+/// The row's key and value lie side by side in its cell of the table, and nowhere else in the file.
+size_t CellOf(const std::string& a_bytes, const std::string& a_key, const std::string& a_value) {
+    const size_t cell = a_bytes.find(a_key + a_value);
+    EXPECT_NE(cell, std::string::npos) << a_key;
+    EXPECT_EQ(a_bytes.find(a_key + a_value, cell + 1), std::string::npos) << a_key;
+    return cell;
+}
+
+/// The rows whose cells the damage left as they were, which any reading that looks at every page gives back.
+std::vector<std::string> RowsLeftWhole(const std::string& a_healthy, const std::string& a_damaged,
+                                       const PreferenceValues& a_rows) {
+    std::vector<std::string> whole;
+    for (const auto& [key, value] : a_rows) {
+        const std::string& text = std::get<std::string>(value);
+        const size_t cell = CellOf(a_healthy, key, text);
+        const size_t size = key.size() + text.size();
+        if (cell + size <= a_damaged.size() && a_damaged.compare(cell, size, a_healthy, cell, size) == 0)
+            whole.push_back(key);
+    }
+    return whole;
+}
+
+std::string Zeroed(std::string a_bytes, size_t a_page) {
+    std::fill_n(a_bytes.begin() + static_cast<std::ptrdiff_t>(a_page * kPage), kPage, '\0');
+    return a_bytes;
+}
+
 class StoredPreferences : public testing::Test {
 protected:
-    std::unique_ptr<Preferences> Open() const {
-        return std::make_unique<Preferences>(std::make_shared<SqlitePreferenceStore>(file));
+    std::unique_ptr<Preferences> Open() const { return Open(file); }
+    static std::unique_ptr<Preferences> Open(const fs::path& a_file) {
+        return std::make_unique<Preferences>(std::make_shared<SqlitePreferenceStore>(a_file));
+    }
+
+    /// That many rows, each over a few pages' worth of them, each of its own length. The file has no log after.
+    PreferenceValues SaveRows(int a_count, int a_first = 0, const fs::path& a_file = {}) const {
+        PreferenceValues rows;
+        const auto preferences = Open(a_file.empty() ? file : a_file);
+        for (int row = a_first; row < a_first + a_count; ++row) {
+            const std::string key = fmt::format("record{:03}", row),
+                              value = fmt::format("={:03}:{}", row, std::string(60 + row % 40, 'a' + row % 26));
+            preferences->SetString(key, value);
+            rows[key] = value;
+        }
+        preferences->Commit();
+        return rows;
     }
 
     void SaveLevel(int a_level) const {
@@ -174,6 +221,224 @@ TEST_F(StoredPreferences, AFileThatFailsItsCheckGivesTheNewOneEveryRowThatStillR
     EXPECT_EQ(log.Count("were kept as"), 1);
 }
 
+// Each damage stops some readings short, and the others must give what lies beyond it.
+// Each damage stops some readings short, and one of the others must give what lies beyond it: the table's tree from
+// either end, which gives the rows before the damage from one end and those after it from the other; the index, which
+// names the rowids of the rows between two damages; and the pages on their own, which need no tree. A free list
+// damaged to name a leaf of the table hides it from the reading of the pages, which leaves the free pages out, so that
+// only the reading that the case is about can give that leaf's rows.
+TEST_F(StoredPreferences, ADamagedFileGivesTheNewOneEveryRowWhoseCellIsWhole) {
+    {
+        // Pages that are free by the time the rows are saved, before those of the rows.
+        const auto preferences = Open();
+        for (int row = 0; row < 100; ++row)
+            preferences->SetString(fmt::format("a gone {:03}", row), std::string(1000, 'g'));
+        preferences->Commit();
+    }
+    const PreferenceValues rows = SaveRows(300);
+    {
+        const auto preferences = Open();
+        for (int row = 0; row < 100; ++row)
+            preferences->Delete(fmt::format("a gone {:03}", row));
+        preferences->Commit();
+    }
+    const std::string healthy = ReadFile(file).value();
+    const auto pageOf = [&](int a_row) {
+        const std::string key = fmt::format("record{:03}", a_row);
+        return CellOf(healthy, key, std::get<std::string>(rows.at(key))) / kPage;
+    };
+    const auto number = [](const std::string& a_bytes, size_t a_at) {
+        return size_t{static_cast<unsigned char>(a_bytes[a_at])} << 24 |
+               size_t{static_cast<unsigned char>(a_bytes[a_at + 1])} << 16 |
+               size_t{static_cast<unsigned char>(a_bytes[a_at + 2])} << 8 |
+               static_cast<unsigned char>(a_bytes[a_at + 3]);
+    };
+    const size_t trunk = number(healthy, 32) - 1;
+    const auto hidden = [&](std::string a_bytes, size_t a_page) {
+        const size_t first = trunk * kPage + 8;
+        for (int shift = 0; shift < 4; ++shift)
+            a_bytes[first + 3 - shift] = static_cast<char>((a_page + 1) >> (8 * shift));
+        return a_bytes;
+    };
+    ASSERT_EQ(healthy[kPage], '\x05') << "The table's root is not the second page";
+    ASSERT_EQ(healthy[2 * kPage], '\x02') << "The index's root is not the third page";
+    ASSERT_GT(number(healthy, trunk * kPage + 4), 0u) << "The free list names no leaf";
+    ASSERT_LT(trunk, pageOf(150));
+    ASSERT_LT(pageOf(40), pageOf(80));
+    ASSERT_LT(pageOf(80), pageOf(150));
+    ASSERT_LT(pageOf(150), pageOf(220));
+    ASSERT_LT(pageOf(220), pageOf(260));
+    const auto withoutIndex = [&](const std::string& a_bytes) { return Zeroed(a_bytes, 2); };
+    const std::pair<const char*, std::string> cases[] = {
+        {"a leaf in the middle", Zeroed(healthy, pageOf(150))},
+        {"two leaves apart", Zeroed(Zeroed(healthy, pageOf(80)), pageOf(220))},
+        {"the table's root", Zeroed(healthy, 1)},
+        // SQLite refuses a file shorter than its header says, unless it takes the schema as it stands.
+        {"a cut at a page's start", healthy.substr(0, pageOf(150) * kPage)},
+        {"a cut inside a page", healthy.substr(0, pageOf(150) * kPage + kPage / 2)},
+        {"hidden before the damage", withoutIndex(hidden(Zeroed(healthy, pageOf(150)), pageOf(40)))},
+        {"hidden after the damage", withoutIndex(hidden(Zeroed(healthy, pageOf(150)), pageOf(260)))},
+        {"hidden between two", hidden(Zeroed(Zeroed(healthy, pageOf(80)), pageOf(220)), pageOf(150))},
+        {"hidden before a cut", hidden(healthy.substr(0, pageOf(150) * kPage), pageOf(40))},
+    };
+    for (const auto& [name, damaged] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path copy = folder / name / "preferences.db";
+        fs::create_directories(copy.parent_path());
+        ASSERT_TRUE(WriteFile(copy, damaged));
+        ASSERT_FALSE(AsSqliteReadsIt(copy).bHealthy);
+        const std::vector<std::string> whole = RowsLeftWhole(healthy, damaged, rows);
+        ASSERT_GT(whole.size(), rows.size() / 3);
+
+        for (int start = 0; start < 2; ++start) {
+            const auto preferences = Open(copy);
+            for (const std::string& key : whole)
+                EXPECT_EQ(preferences->GetString(key), std::get<std::string>(rows.at(key))) << key << " " << start;
+        }
+        EXPECT_TRUE(AsSqliteReadsIt(copy).bHealthy);
+        EXPECT_EQ(ReadFile(copy.string() + ".damaged"), damaged);
+    }
+    EXPECT_EQ(log.Count("could not be opened"), std::size(cases));
+    EXPECT_EQ(log.Count("were kept as"), std::size(cases));
+}
+
+// SQLite's quick check does not compare the index with the table, so it passes a key damaged in only one of them.
+TEST_F(StoredPreferences, AKeyDamagedInTheTableOrTheIndexKeepsItsRecordUnderTheWholeKey) {
+    const std::string key = "SkyMapEUROPE_cr", record = R"({"softNum": {"amount": 12345}, "userSectors": [{}]})";
+    {
+        // The row whose key the damage spells is the older, so that the damaged one would win by its rowid.
+        const auto preferences = Open();
+        preferences->SetString("SkyMaprUROPE_cr", "a row whose key the damage spells");
+        preferences->Commit();
+        preferences->SetString(key, record);
+        preferences->SetString("SkyMapEUROPE", "another record");
+        preferences->Commit();
+    }
+    const std::string healthy = ReadFile(file).value();
+    const size_t inTheTable = CellOf(healthy, key, record);
+    const size_t inTheIndex = healthy.find(key) == inTheTable ? healthy.find(key, inTheTable + 1) : healthy.find(key);
+    ASSERT_NE(inTheIndex, std::string::npos);
+    for (const auto& [name, offset] : {std::pair{"table", inTheTable}, std::pair{"index", inTheIndex}}) {
+        SCOPED_TRACE(name);
+        std::string damaged = healthy;
+        damaged[offset + key.find('E')] = 'r';
+        const fs::path copy = folder / name / "preferences.db";
+        fs::create_directories(copy.parent_path());
+        ASSERT_TRUE(WriteFile(copy, damaged));
+
+        const auto preferences = Open(copy);
+        EXPECT_EQ(preferences->GetString(key), record);
+        EXPECT_EQ(preferences->GetString("SkyMapEUROPE"), "another record");
+        EXPECT_EQ(preferences->GetString("SkyMaprUROPE_cr"), "a row whose key the damage spells");
+        EXPECT_EQ(ReadFile(copy.string() + ".damaged"), damaged);
+    }
+    EXPECT_EQ(log.Count("could not be opened: its integrity check says"), 2);
+}
+
+/// Where a salvage is cut short: by a kill, or by a step that fails as on a full disk.
+enum class EEnd { KILL, FAILURE };
+
+TEST_F(StoredPreferences, ASalvageEndedAtAnyStepLosesNoRowAndIsDoneAgain) {
+    // Rows in the file, and more in its log, which does not hold the page that is damaged.
+    PreferenceValues rows = SaveRows(200);
+    InAnotherProcess([&] {
+        Preferences* preferences = Open().release();
+        for (int row = 200; row < 210; ++row)
+            preferences->SetString(fmt::format("record{:03}", row), fmt::format("in the log {}", row));
+        preferences->Commit();
+        return 0;
+    });
+    for (int row = 200; row < 210; ++row)
+        rows[fmt::format("record{:03}", row)] = fmt::format("in the log {}", row);
+    const std::string inTheLog = ReadFile(file.string() + "-wal").value();
+    std::string damaged = ReadFile(file).value();
+    damaged[CellOf(damaged, "record005", std::get<std::string>(rows.at("record005"))) + 3] = 'X';
+
+    std::set<std::string> steps;
+    std::map<EEnd, int> ends;
+    for (const EEnd end : {EEnd::KILL, EEnd::FAILURE}) {
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(fmt::format("{} at step {}", end == EEnd::KILL ? "kill" : "failure", step));
+            const fs::path copy = folder / fmt::format("{}-{}", static_cast<int>(end), step) / "preferences.db";
+            fs::create_directories(copy.parent_path());
+            ASSERT_TRUE(WriteFile(copy, damaged) && WriteFile(copy.string() + "-wal", inTheLog));
+            std::string reached;
+            const auto endingAtTheStep = [&] {
+                auto store = std::make_shared<SqlitePreferenceStore>(copy);
+                store->onSalvageStep = [&, count = 0](std::string_view a_step) mutable {
+                    if (count++ != step)
+                        return;
+                    reached = a_step;
+                    if (end == EEnd::KILL)
+                        raise(SIGKILL);
+                    throw fs::filesystem_error("write", std::make_error_code(std::errc::no_space_on_device));
+                };
+                return store;
+            };
+
+            if (end == EEnd::KILL) {
+                const int status =
+                    InAnotherProcess([&] { return Preferences(endingAtTheStep()).Has("record000") ? 0 : 1; });
+                if (status == 0)
+                    break;
+                ++ends[end];
+                ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+            } else {
+                Preferences preferences(endingAtTheStep());
+                if (reached.empty())
+                    break;
+                ++ends[end];
+                steps.insert(reached);
+                for (const auto& [key, value] : rows)
+                    EXPECT_EQ(preferences.GetString(key), std::get<std::string>(value)) << key << " in memory";
+                preferences.SetString("written after", "yes");
+                preferences.Commit();
+                EXPECT_FALSE(preferences.IsFailing());
+            }
+            const auto preferences = Open(copy);
+            for (const auto& [key, value] : rows)
+                EXPECT_EQ(preferences->GetString(key), std::get<std::string>(value)) << key;
+            EXPECT_EQ(preferences->Has("written after"), end == EEnd::FAILURE);
+            EXPECT_EQ(ReadFile(copy.string() + ".damaged"), damaged);
+            EXPECT_EQ(ReadFile(copy.string() + ".damaged-wal"), inTheLog);
+            EXPECT_FALSE(fs::exists(copy.string() + ".damaged-2"));
+            EXPECT_FALSE(fs::exists(copy.string() + ".salvage"));
+        }
+    }
+    EXPECT_EQ(steps.size(), 8u) << fmt::format("{}", fmt::join(steps, ", "));
+    EXPECT_EQ(ends[EEnd::KILL], 8);
+    EXPECT_EQ(ends[EEnd::FAILURE], 8);
+}
+
+TEST_F(StoredPreferences, AFullDiskLeavesTheDamagedFileInPlaceAndALaterWriteStoresTheSalvage) {
+    const PreferenceValues rows = SaveRows(100);
+    std::string damaged = ReadFile(file).value();
+    damaged[CellOf(damaged, "record050", std::get<std::string>(rows.at("record050"))) + 3] = 'X';
+    ASSERT_TRUE(WriteFile(file, damaged));
+    {
+        std::unique_ptr<Preferences> preferences;
+        {
+            const FullDisk full(kPage);
+            preferences = Open();
+            EXPECT_EQ(ReadFile(file), damaged);
+            EXPECT_EQ(log.Count("rows that still read in the damaged preferences could not yet be stored"), 1);
+            for (const auto& [key, value] : rows)
+                EXPECT_EQ(preferences->GetString(key), std::get<std::string>(value)) << key;
+            preferences->SetInt("level", 3);
+            preferences->Commit();
+            EXPECT_TRUE(preferences->IsFailing());
+        }
+        preferences->Commit();
+        EXPECT_FALSE(preferences->IsFailing());
+    }
+    EXPECT_TRUE(AsSqliteReadsIt(file).bHealthy);
+    const auto preferences = Open();
+    for (const auto& [key, value] : rows)
+        EXPECT_EQ(preferences->GetString(key), std::get<std::string>(value)) << key;
+    EXPECT_EQ(preferences->GetInt("level"), 3);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
+}
+
 TEST_F(StoredPreferences, SayASaveIsStoredOnceTheCommitHoldsIt) {
     constexpr std::string_view kLine = "Game saved successfully EUROPE";
     auto preferences = Open();
@@ -218,12 +483,20 @@ TEST_F(StoredPreferences, AWriteToAFullDiskLeavesTheOldStateWholeAndIsTriedAgain
 
 TEST_F(StoredPreferences, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
     constexpr uid_t kNobody = 65534;
-    for (const bool bCrashed : {false, true}) {
+    enum class EBefore { SAVED, CRASHED, DAMAGED };
+    for (const EBefore before : {EBefore::SAVED, EBefore::CRASHED, EBefore::DAMAGED}) {
         const int status = InAnotherProcess([&] {
             // Permissions do not bind the administrator.
             if (geteuid() == 0 && (chown(folder.Path().c_str(), kNobody, kNobody) != 0 || setuid(kNobody) != 0))
                 return 1;
-            bCrashed ? SaveLevelAndCrash(3) : SaveLevel(3);
+            before == EBefore::CRASHED ? SaveLevelAndCrash(3) : SaveLevel(3);
+            if (before == EBefore::DAMAGED) {
+                // The key in the table, which the index still gives whole.
+                std::string damaged = ReadFile(file).value();
+                damaged[damaged.find("level\x03") + 1] = 'X';
+                if (!WriteFile(file, damaged))
+                    return 1;
+            }
             const auto setWritable = [&](fs::perm_options a_change) {
                 fs::permissions(file.parent_path(), fs::perms::owner_write, a_change);
                 for (const auto& entry : fs::directory_iterator(file.parent_path()))
@@ -236,11 +509,13 @@ TEST_F(StoredPreferences, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
             preferences->Commit();
             setWritable(fs::perm_options::add);
             preferences->Commit();
+            if (before == EBefore::DAMAGED && log.Count("could not yet be stored") != 1)
+                return 3;
             return log.Count("will be tried again") == 1 ? 0 : 2;
         });
 
-        EXPECT_EQ(status, 0) << bCrashed;
-        EXPECT_EQ(Open()->GetInt("level"), 4) << bCrashed;
+        EXPECT_EQ(status, 0) << static_cast<int>(before);
+        EXPECT_EQ(Open()->GetInt("level"), 4) << static_cast<int>(before);
     }
 }
 

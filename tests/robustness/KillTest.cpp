@@ -2,10 +2,15 @@
 // TAMBERQUILL_KILLS widens the run.
 
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
 #include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -381,6 +386,110 @@ TEST_F(Kills, InsideTheCommitOfASaveLeaveItOrTheOneBeforeWhole) {
     fmt::print("Where the kills fell:{}\n", counts);
     EXPECT_GT(fell[EFell::BEFORE_IT_HELD], 0) << "No kill fell inside a commit before its commit frame was written";
     EXPECT_GT(fell[EFell::AFTER_IT_HELD], 0) << "No kill fell inside a commit after its commit frame was written";
+}
+
+/// Tells when a file of that name appears in a folder, by being created or renamed there, or goes from it.
+class FolderWatch {
+public:
+    explicit FolderWatch(const std::filesystem::path& a_folder) : m_watch(inotify_init1(IN_CLOEXEC)) {
+        Require(m_watch >= 0 && inotify_add_watch(m_watch, a_folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_DELETE) >= 0,
+                "The folder cannot be watched");
+    }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    ~FolderWatch() { close(m_watch); }
+
+    /// False when that has not happened after a long wait.
+    bool WaitFor(std::string_view a_name) const {
+        alignas(inotify_event) char events[4096];
+        for (pollfd ready{m_watch, POLLIN, 0}; poll(&ready, 1, 60'000) > 0;) {
+            const ssize_t size = read(m_watch, events, sizeof events);
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 && std::string_view(event->name) == a_name)
+                    return true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return false;
+    }
+
+private:
+    int m_watch;
+};
+
+/// The salvage of a damaged save, with a last commit still in its log, killed as each of its steps shows in the folder:
+/// the damaged file's name aside, the new file, the log gone from beside the damaged file, and the new file in its
+/// place. Each kill is followed by a start that must find every row, the one in the log too.
+TEST_F(RealProgram, KilledWhileItSalvagesADamagedSaveLosesNoRow) {
+    const std::filesystem::path file = dataFolder / "preferences.db", log = dataFolder / "preferences.db-wal";
+    if (const pid_t child = fork(); child == 0) {
+        auto* store = new SqlitePreferenceStore(file);  // Never closed, as by a kill, so that the log stays.
+        store->Load();
+        store->Write({{"a row in the log", "kept"}}, {"a row in the log"});
+        _exit(0);
+    } else {
+        waitpid(child, nullptr, 0);
+    }
+    const PreferenceValues healthy = ReadFiles();
+    ASSERT_TRUE(healthy.contains("a row in the log"));
+    const std::string inTheLog = ReadFile(log).value();
+
+    // One letter of a key changed in the table, the index whole, which only the full integrity check sees. The page
+    // must be one that the log does not replace.
+    std::string damaged = ReadFile(file).value();
+    const size_t pageSize = static_cast<unsigned char>(damaged[16]) << 8 | static_cast<unsigned char>(damaged[17]);
+    std::set<size_t> logged;
+    for (size_t frame = 32; frame + 24 + pageSize <= inTheLog.size(); frame += 24 + pageSize)
+        logged.insert(
+            (static_cast<unsigned char>(inTheLog[frame + 2]) << 8 | static_cast<unsigned char>(inTheLog[frame + 3])) -
+            1);
+    std::string key;
+    for (const auto& [candidate, value] : healthy) {
+        const auto* text = std::get_if<std::string>(&value);
+        const size_t cell =
+            text && text->size() > 16 ? damaged.find(candidate + text->substr(0, 16)) : std::string::npos;
+        if (cell != std::string::npos && !logged.contains(cell / pageSize) && candidate.size() > 6) {
+            key = candidate;
+            damaged[cell + 3] = damaged[cell + 3] == 'x' ? 'y' : 'x';
+            break;
+        }
+    }
+    ASSERT_FALSE(key.empty()) << "Every record is on a page that the log replaces";
+
+    const std::string moments[] = {"preferences.db.damaged", "preferences.db.salvage", "preferences.db-wal",
+                                   "preferences.db"};
+    int cutShort = 0;
+    Dice dice(5);
+    const int kills = Breadth("TAMBERQUILL_SALVAGE_KILLS", 4);
+    for (int kill = 0; kill < kills; ++kill) {
+        const std::string& moment = moments[kill % std::size(moments)];
+        SCOPED_TRACE(fmt::format("Kill {} at {}", kill, moment));
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
+            std::filesystem::remove(entry);
+        ASSERT_TRUE(WriteFile(file, damaged) && WriteFile(log, inTheLog));
+
+        const FolderWatch watch(dataFolder);
+        const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
+        ASSERT_TRUE(watch.WaitFor(moment)) << program->Output();
+        if (kill >= static_cast<int>(std::size(moments)))
+            std::this_thread::sleep_for(std::chrono::duration<double>(std::pow(10, dice.Between(-5, -2))));
+        program->Signal(SIGKILL);
+        ASSERT_EQ(program->Wait(), 128 + SIGKILL) << program->Output();
+
+        const bool bCutShort = std::filesystem::equivalent(file, dataFolder / "preferences.db.damaged");
+        cutShort += bCutShort;
+        fmt::print("Kill {} at {} left {}\n", kill, moment,
+                   bCutShort ? "the damaged file in place" : "the new file in place");
+        const PreferenceValues stored = SqlitePreferenceStore(file).Load();
+        for (const auto& [key, value] : healthy)
+            EXPECT_TRUE(stored.contains(key) && stored.at(key) == value) << key;
+        EXPECT_EQ(ReadFile(dataFolder / "preferences.db.damaged"), damaged);
+        EXPECT_EQ(ReadFile(dataFolder / "preferences.db.damaged-wal"), inTheLog);
+        EXPECT_FALSE(std::filesystem::exists(dataFolder / "preferences.db.damaged-2"));
+    }
+    EXPECT_GT(cutShort, 0) << "No kill fell inside the salvage";
+    EXPECT_TRUE(HasLogged("its integrity check says", 0)) << ReadFile(logFile).value_or("");
 }
 
 /// An end that the program hears of, and the status that it leaves as a shell sees it.

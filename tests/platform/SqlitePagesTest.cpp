@@ -1,0 +1,633 @@
+#include "platform/desktop/SqlitePages.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <random>
+
+#include "platform/Files.h"
+#include "tests/support/TempFolder.h"
+
+namespace SqlitePages {
+
+void PrintTo(const TableRow& a_row, std::ostream* a_stream) {
+    *a_stream << a_row.rowid << " " << a_row.key.substr(0, 20) << " = "
+              << std::visit([](const auto& a_value) { return fmt::format("{}", a_value).substr(0, 20); }, a_row.value);
+}
+
+void PrintTo(const IndexEntry& a_entry, std::ostream* a_stream) {
+    *a_stream << a_entry.key.substr(0, 20) << " at " << a_entry.rowid;
+}
+
+}  // namespace SqlitePages
+
+namespace fs = std::filesystem;
+using SqlitePages::IndexEntry;
+using SqlitePages::TableRow;
+
+namespace {
+
+constexpr std::size_t kPageSize = 4096;
+constexpr std::size_t kFrameSize = 24 + kPageSize;
+constexpr std::string_view kLog = "-wal";
+
+fs::path LogOf(const fs::path& a_file) {
+    return fs::path(a_file) += kLog;
+}
+
+std::string Bytes(const fs::path& a_file) {
+    return ReadFile(a_file).value_or("");
+}
+
+void Put(const fs::path& a_file, std::string_view a_bytes) {
+    ASSERT_TRUE(WriteFile(a_file, a_bytes)) << a_file;
+}
+
+/// A database and its log, byte for byte.
+struct Files {
+    std::string database;
+    std::string log;  // Empty when there is none.
+
+    void WriteTo(const fs::path& a_file) const {
+        Put(a_file, database);
+        std::error_code ignored;
+        fs::remove(LogOf(a_file), ignored);
+        if (!log.empty())
+            Put(LogOf(a_file), log);
+    }
+};
+
+/// One plain connection: the save sets the store's pragmas itself, and a reading takes SQLite's defaults.
+class Connection {
+public:
+    explicit Connection(const fs::path& a_file) {
+        sqlite3* handle = nullptr;
+        sqlite3_open(a_file.c_str(), &handle);
+        m_handle.reset(handle);
+    }
+
+    void Execute(const std::string& a_sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(m_handle.get(), a_sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+            ADD_FAILURE() << a_sql << ": " << (message ? message : "");
+            sqlite3_free(message);
+        }
+    }
+
+    /// Each row's columns, as integers, reals or bytes; NULL is none.
+    using Value = std::optional<PreferenceValue>;
+    std::vector<std::vector<Value>> Query(const std::string& a_sql) {
+        std::vector<std::vector<Value>> rows;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_handle.get(), a_sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << a_sql << ": " << sqlite3_errmsg(m_handle.get());
+            return rows;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::vector<Value>& row = rows.emplace_back();
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                switch (sqlite3_column_type(statement, column)) {
+                    case SQLITE_INTEGER:
+                        row.emplace_back(int64_t{sqlite3_column_int64(statement, column)});
+                        break;
+                    case SQLITE_FLOAT:
+                        row.emplace_back(sqlite3_column_double(statement, column));
+                        break;
+                    case SQLITE_NULL:
+                        row.emplace_back();
+                        break;
+                    default:
+                        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+                        row.emplace_back(std::string(bytes ? bytes : "", sqlite3_column_bytes(statement, column)));
+                }
+            }
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+    std::int64_t Number(const std::string& a_sql) { return std::get<int64_t>(Query(a_sql).at(0).at(0).value()); }
+
+private:
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_handle{nullptr, sqlite3_close};
+};
+
+using Overflow = std::pair<std::uint32_t, std::size_t>;
+
+/// A row of the preferences table as SQLite reads it, NULL values too, with the pages that hold it.
+struct StoredRow {
+    TableRow row;
+    bool bNull = false;
+    std::uint32_t leaf = 0;
+    std::size_t cell = 0;  // Its place in the leaf's array of cell pointers.
+    /// Each overflow page, with how many bytes of the payload it holds.
+    std::vector<Overflow> overflow;
+};
+
+/// What SQLite itself reads of a copy of the files, which it may then fold and change as it likes.
+struct AsSqliteReadsIt {
+    explicit AsSqliteReadsIt(const Files& a_files) {
+        const TempFolder folder;
+        const fs::path file = folder / "copy.db";
+        a_files.WriteTo(file);
+        Connection sqlite(file);
+        for (auto& row : sqlite.Query("SELECT rowid, key, value FROM preferences ORDER BY rowid")) {
+            StoredRow& stored = all.emplace_back();
+            stored.row.rowid = std::get<int64_t>(*row[0]);
+            stored.row.key = std::get<std::string>(*row[1]);
+            stored.bNull = !row[2];
+            if (row[2])
+                stored.row.value = *row[2];
+        }
+        pages = sqlite.Number("PRAGMA page_count");
+        freePages = sqlite.Number("PRAGMA freelist_count");
+        for (auto& entry : sqlite.Query("SELECT key, rowid FROM preferences ORDER BY key"))
+            index.push_back({std::get<std::string>(*entry[0]), std::get<int64_t>(*entry[1])});
+
+        // The leaves of the table, in the order of their rows, each followed by the overflow pages of its cells.
+        std::size_t next = 0;
+        std::size_t firstOfLeaf = 0;
+        for (auto& page : sqlite.Query("SELECT path, pageno, pagetype, ncell, payload FROM dbstat "
+                                       "WHERE name = 'preferences' ORDER BY path")) {
+            const auto& path = std::get<std::string>(*page[0]);
+            const auto number = static_cast<std::uint32_t>(std::get<int64_t>(*page[1]));
+            const auto& type = std::get<std::string>(*page[2]);
+            if (type == "leaf") {
+                firstOfLeaf = next;
+                for (int64_t cell = 0; cell < std::get<int64_t>(*page[3]); ++cell) {
+                    all.at(next).cell = cell;
+                    all.at(next++).leaf = number;
+                }
+            } else if (type == "overflow") {
+                const std::size_t cell = std::stoul(path.substr(path.rfind('/') + 1, 3), nullptr, 16);
+                all.at(firstOfLeaf + cell).overflow.emplace_back(number, std::get<int64_t>(*page[4]));
+            }
+        }
+        EXPECT_EQ(next, all.size());
+        for (const StoredRow& stored : all) {
+            if (!stored.bNull)
+                rows.push_back(stored.row);
+        }
+    }
+
+    std::vector<StoredRow> all;
+    std::vector<TableRow> rows;
+    std::vector<IndexEntry> index;
+    std::int64_t pages = 0;
+    std::int64_t freePages = 0;
+};
+
+struct Read {
+    explicit Read(const Files& a_files) {
+        const TempFolder folder;
+        a_files.WriteTo(folder / "read.db");
+        SqlitePages::Reading reading = SqlitePages::Read(folder / "read.db");
+        rows = std::move(reading.rows);
+        index = std::move(reading.index);
+        std::ranges::sort(rows, {}, &TableRow::rowid);
+        std::ranges::sort(index, [](const IndexEntry& a_left, const IndexEntry& a_right) {
+            return std::tie(a_left.key, a_left.rowid) < std::tie(a_right.key, a_right.rowid);
+        });
+    }
+
+    std::vector<TableRow> rows;
+    std::vector<IndexEntry> index;
+};
+
+/// A few are longer than an index page holds, so that the index has overflow pages too.
+std::string Key(int a_row) {
+    return fmt::format("k{:03}:{}", a_row, std::string(a_row % 50 == 7 ? 1500 : 0, '#'));
+}
+
+/// Long enough, every seventh row, to span overflow pages; integers of every width; reals; texts; a few blobs and
+/// NULLs.
+std::string ValueOf(int a_row, int a_version) {
+    const int kind = a_row % 7;
+    if (kind == 0)
+        return fmt::format("'{}'", std::string(1000 + 20 * a_row + 1000 * a_version, 'a' + (a_row + a_version) % 20));
+    if (kind == 1) {
+        constexpr std::int64_t kIntegers[] = {0,
+                                              1,
+                                              -1,
+                                              127,
+                                              -128,
+                                              32767,
+                                              -32768,
+                                              8388607,
+                                              -8388608,
+                                              2147483647,
+                                              -2147483648LL,
+                                              1LL << 46,
+                                              -(1LL << 47),
+                                              std::numeric_limits<std::int64_t>::max(),
+                                              std::numeric_limits<std::int64_t>::min()};
+        return fmt::format("{}", kIntegers[(a_row / 7 + a_version) % std::size(kIntegers)]);
+    }
+    if (kind == 2)
+        return fmt::format("{}", a_row * 1.25 - 100.0 / 3 + a_version);
+    if (kind == 3)
+        return a_row % 14 == 3 ? "NULL" : fmt::format("zeroblob({})", a_row % 50);
+    return fmt::format("'{}'", std::string(10 + a_row % 180, 'v' + a_version % 4));
+}
+
+/// A save as the store leaves it in play: rows of every kind checkpointed into the file, with rows replaced and deleted
+/// so that its free list holds their pages; then, only in the log, more commits, among them one that shrinks the file,
+/// and a transaction still open whose pages spilled into the log.
+struct Save {
+    explicit Save(bool a_bSecureDelete) {
+        const TempFolder folder;
+        const fs::path file = folder / "preferences.db";
+        Connection live(file);
+        live.Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+        live.Execute(fmt::format("PRAGMA secure_delete={}", a_bSecureDelete ? "ON" : "OFF"));
+        live.Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+        const auto put = [&](int a_row, int a_version) {
+            live.Execute(fmt::format("INSERT OR REPLACE INTO preferences VALUES('{}', {})", Key(a_row),
+                                     ValueOf(a_row, a_version)));
+        };
+        const auto erase = [&](int a_row) {
+            live.Execute(fmt::format("DELETE FROM preferences WHERE key = '{}'", Key(a_row)));
+            deleted.push_back(Key(a_row));
+        };
+        const auto inOne = [&](auto a_work) {
+            live.Execute("BEGIN");
+            a_work();
+            live.Execute("COMMIT");
+        };
+
+        inOne([&] {
+            for (int row = 0; row < 500; ++row)
+                put(row, 0);
+        });
+        inOne([&] {
+            for (int row = 0; row < 500; row += 5)
+                put(row, 1);
+            for (int row = 100; row < 160; ++row)
+                erase(row);
+        });
+        live.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        inOne([&] {
+            for (int row = 200; row < 240; ++row)
+                erase(row);
+        });
+        live.Execute("VACUUM");
+        inOne([&] {
+            for (int row = 0; row < 60; ++row)
+                erase(row);
+        });
+        inOne([&] {
+            for (int row = 500; row < 530; ++row)
+                put(row, 0);
+            for (int row = 61; row < 100; row += 3)
+                put(row, 2);
+        });
+        inOne([&] {
+            for (int row = 300; row < 360; ++row)
+                erase(row);
+        });
+        const std::size_t committed = fs::file_size(LogOf(file));
+        live.Execute("PRAGMA cache_size=2");
+        live.Execute("BEGIN");
+        for (int row = 600; row < 620; ++row)
+            live.Execute(fmt::format("INSERT INTO preferences VALUES('{}', '{}')", Key(row), std::string(900, 'u')));
+        spilled = fs::file_size(LogOf(file)) - committed;
+        files = {Bytes(file), Bytes(LogOf(file))};
+        live.Execute("ROLLBACK");
+    }
+
+    /// The same rows folded into the file by SQLite, with no log.
+    Files Checkpointed() const {
+        const TempFolder folder;
+        files.WriteTo(folder / "fold.db");
+        Connection(folder / "fold.db").Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        return {Bytes(folder / "fold.db"), {}};
+    }
+
+    Files files;
+    std::vector<std::string> deleted;
+    std::size_t spilled = 0;
+};
+
+const Save& SaveOf(bool a_bSecureDelete) {
+    static const Save kSaves[] = {Save(false), Save(true)};
+    return kSaves[a_bSecureDelete];
+}
+
+std::size_t ValueSize(const PreferenceValue& a_value) {
+    if (const auto* text = std::get_if<std::string>(&a_value))
+        return text->size();
+    if (std::holds_alternative<double>(a_value))
+        return 8;
+    const std::int64_t integer = std::get<int64_t>(a_value);
+    if (integer == 0 || integer == 1)
+        return 0;
+    for (const std::size_t width : {1, 2, 3, 4, 6})
+        if (integer >= -(std::int64_t{1} << (8 * width - 1)) && integer < (std::int64_t{1} << (8 * width - 1)))
+            return width;
+    return 8;
+}
+
+std::string BigEndian32(std::uint32_t a_number) {
+    return {static_cast<char>(a_number >> 24), static_cast<char>(a_number >> 16), static_cast<char>(a_number >> 8),
+            static_cast<char>(a_number)};
+}
+
+/// Where in its leaf page a row's key begins, worked out from the healthy bytes: a little after the start of its cell,
+/// which its pointer gives. Other copies of it may lie in the page's free space.
+std::size_t KeyAt(std::string_view a_page, const StoredRow& a_row) {
+    constexpr std::size_t kPointers = 8;
+    const std::size_t cell = static_cast<std::uint8_t>(a_page[kPointers + 2 * a_row.cell]) << 8 |
+                             static_cast<std::uint8_t>(a_page[kPointers + 2 * a_row.cell + 1]);
+    const std::size_t key = a_page.find(a_row.row.key, cell);
+    EXPECT_LT(key, cell + 16) << a_row.row.key;
+    return key;
+}
+
+/// Where in its leaf page a row's cell ends: after its key, the value, or the part of the value that the page holds
+/// followed by the number of the first overflow page.
+std::size_t CellEnd(const std::string& a_database, const StoredRow& a_row) {
+    const std::string_view page = std::string_view(a_database).substr((a_row.leaf - 1) * kPageSize, kPageSize);
+    const std::size_t key = KeyAt(page, a_row);
+    const std::size_t value = key + a_row.row.key.size();
+    if (a_row.overflow.empty())
+        return value + (a_row.bNull ? 0 : ValueSize(a_row.row.value));
+    const auto& text = std::get<std::string>(a_row.row.value);
+    std::size_t local = 0;
+    while (value + local < page.size() && page[value + local] == text[local])
+        ++local;
+    for (std::size_t part = local + 1; part-- > 0;) {
+        if (page.substr(value + part, 4) == BigEndian32(a_row.overflow.front().first))
+            return value + part + 4;
+    }
+    ADD_FAILURE() << "no overflow page after the local part of " << a_row.row.key;
+    return page.size();
+}
+
+}  // namespace
+
+TEST(SqlitePages, ReadEveryRowThatSqliteReadsAndNothingDeleted) {
+    for (const bool bSecureDelete : {false, true}) {
+        const Save& save = SaveOf(bSecureDelete);
+        ASSERT_GT(save.spilled, 0u) << "the open transaction never reached the log";
+        for (const Files& files : {save.files, save.Checkpointed()}) {
+            const bool bLog = !files.log.empty();
+            SCOPED_TRACE(fmt::format("secure delete {}, log {}", bSecureDelete, bLog));
+            const AsSqliteReadsIt healthy(files);
+            ASSERT_GT(healthy.rows.size(), 250u);
+            ASSERT_GT(healthy.freePages, 5);
+            const Read read(files);
+            EXPECT_EQ(read.rows, healthy.rows);
+            EXPECT_EQ(read.index, healthy.index);
+
+            // What the reading leaves out is there to be found: deleted rows in free pages, rows of the file
+            // beyond the size that the log's last commit gave it, and the open transaction's rows in the log.
+            const std::string all = files.database + files.log;
+            if (!bSecureDelete)
+                EXPECT_TRUE(std::ranges::any_of(save.deleted,
+                                                [&](auto& a_key) { return all.find(a_key) != std::string::npos; }));
+            if (bLog) {
+                EXPECT_GT(files.database.size(), healthy.pages * kPageSize);
+                EXPECT_NE(AsSqliteReadsIt({files.database, {}}).rows, healthy.rows);
+                EXPECT_NE(files.log.find(Key(600)), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST(SqlitePages, ReadTheLogAsFarAsItsFramesHold) {
+    const Files whole = SaveOf(false).files;
+    const std::size_t frames = (whole.log.size() - 32) / kFrameSize;
+    ASSERT_GT(frames, 20u);
+    ASSERT_EQ(whole.log.size(), 32 + frames * kFrameSize);
+    const auto flipped = [&](std::size_t a_at) {
+        Files files = whole;
+        files.log[a_at] ^= 0x10;
+        return files;
+    };
+    const auto expectAsSqlite = [](const Files& a_damaged, const AsSqliteReadsIt& a_sqlite, const std::string& a_name) {
+        const Read read(a_damaged);
+        EXPECT_EQ(read.rows, a_sqlite.rows) << a_name;
+        EXPECT_EQ(read.index, a_sqlite.index) << a_name;
+    };
+
+    // A log whose header is damaged is passed over whole.
+    const AsSqliteReadsIt withoutLog({whole.database, {}});
+    for (const std::size_t header : {0, 3, 4, 8, 16, 22, 27, 28}) {
+        EXPECT_EQ(AsSqliteReadsIt(flipped(header)).rows, withoutLog.rows) << header;
+        expectAsSqlite(flipped(header), withoutLog, fmt::format("flip at {}", header));
+    }
+    // Damage anywhere in a frame ends the log where that frame begins: a cut there or inside it, or a flip in its page
+    // number, the size after a commit, either salt, either sum or the page, each frame taking the next of these.
+    // SQLite's reading changes only after a commit frame, which gives the size of the database after it.
+    std::optional<AsSqliteReadsIt> sqlite;
+    int commits = 0;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const std::size_t start = 32 + frame * kFrameSize;
+        if (frame == 0 || whole.log.substr(start - kFrameSize + 4, 4) != BigEndian32(0)) {
+            sqlite.emplace(Files{whole.database, whole.log.substr(0, start)});
+            commits += frame > 0;
+        }
+        expectAsSqlite({whole.database, whole.log.substr(0, start)}, *sqlite, fmt::format("cut at {}", start));
+        const std::size_t inPage = 24 + frame * 97 % kPageSize;
+        if (frame % 7 == 6) {
+            expectAsSqlite({whole.database, whole.log.substr(0, start + inPage)}, *sqlite,
+                           fmt::format("cut at {}", start + inPage));
+        } else {
+            const std::size_t part = std::array<std::size_t, 6>{2, 6, 10, 15, 19, inPage}[frame % 7];
+            expectAsSqlite(flipped(start + part), *sqlite, fmt::format("flip at {}", start + part));
+        }
+    }
+    EXPECT_GE(commits, 4);
+}
+
+TEST(SqlitePages, ACutGivesTheRowsWhoseCellsItLeftWhole) {
+    // Freed pages hold zeros here, so that the pages of a free list cut short give back no deleted rows.
+    const Files whole = SaveOf(true).Checkpointed();
+    const AsSqliteReadsIt healthy(whole);
+    const std::size_t pages = whole.database.size() / kPageSize;
+    ASSERT_GT(pages, 50u);
+
+    std::vector<std::size_t> cuts;
+    for (std::size_t page = 1; page < pages; ++page) {
+        for (const std::size_t inside : {std::size_t{0}, std::size_t{5}, 1000 + page * 211 % 3000, kPageSize - 1})
+            cuts.push_back(page * kPageSize + inside);
+    }
+    for (const std::size_t cut : cuts) {
+        std::vector<TableRow> expected;
+        for (const StoredRow& stored : healthy.all) {
+            const std::size_t leaf = (stored.leaf - 1) * kPageSize;
+            bool bWhole = !stored.bNull && leaf + CellEnd(whole.database, stored) <= cut;
+            for (const auto& [page, payload] : stored.overflow)
+                bWhole = bWhole && (page - 1) * kPageSize + 4 + payload <= cut;
+            if (bWhole)
+                expected.push_back(stored.row);
+        }
+        const Read read({whole.database.substr(0, cut), {}});
+        EXPECT_EQ(read.rows, expected) << "cut at " << cut;
+        EXPECT_TRUE(std::ranges::includes(healthy.index, read.index,
+                                          [](auto& a_left, auto& a_right) {
+                                              return std::tie(a_left.key, a_left.rowid) <
+                                                     std::tie(a_right.key, a_right.rowid);
+                                          }))
+            << "cut at " << cut;
+    }
+}
+
+TEST(SqlitePages, AFlippedByteCostsTheCellsThatItHitsAndNoMore) {
+    // Freed pages hold zeros here, so that a free list that no longer reads gives back no deleted rows.
+    const Files whole = SaveOf(true).Checkpointed();
+    const AsSqliteReadsIt healthy(whole);
+    const auto offsetOf = [](std::uint32_t a_page) { return std::size_t{a_page - 1} * kPageSize; };
+    const auto pageOf = [&](std::uint32_t a_page) {
+        return std::string_view(whole.database).substr(offsetOf(a_page), kPageSize);
+    };
+    const auto rowWith = [&](auto a_test) {
+        return *std::ranges::find_if(healthy.all,
+                                     [&](const StoredRow& a_row) { return !a_row.bNull && a_test(a_row); });
+    };
+    const StoredRow small = rowWith([](auto& a_row) {
+        const auto* text = std::get_if<std::string>(&a_row.row.value);
+        return text && !text->empty() && text->front() != '\0' && a_row.overflow.empty();
+    });
+    const StoredRow large = rowWith([](auto& a_row) { return a_row.overflow.size() >= 2; });
+    const std::uint32_t leaf = healthy.all[healthy.all.size() / 2].leaf;
+    const std::int64_t firstOnLeaf = rowWith([&](auto& a_row) { return a_row.leaf == leaf; }).row.rowid;
+    std::uint32_t indexPage = 0;
+    {
+        const TempFolder folder;
+        whole.WriteTo(folder / "index.db");
+        for (auto& page : Connection(folder / "index.db")
+                              .Query("SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_preferences_1'")) {
+            const auto number = static_cast<std::uint32_t>(std::get<int64_t>(*page[0]));
+            if (pageOf(number).find(small.row.key) != std::string_view::npos)
+                indexPage = number;
+        }
+    }
+    ASSERT_NE(indexPage, 0u);
+
+    const auto without = [&](auto a_test) {
+        std::vector<TableRow> rows;
+        for (const StoredRow& stored : healthy.all) {
+            if (!stored.bNull && !a_test(stored))
+                rows.push_back(stored.row);
+        }
+        return rows;
+    };
+    const auto changed = [&](const StoredRow& a_row, auto a_change) {
+        std::vector<TableRow> rows = healthy.rows;
+        a_change(std::get<std::string>(std::ranges::find(rows, a_row.row)->value));
+        return rows;
+    };
+    const std::size_t smallKey = offsetOf(small.leaf) + KeyAt(pageOf(small.leaf), small);
+    const std::size_t smallEnd = offsetOf(small.leaf) + CellEnd(whole.database, small);
+    const std::size_t largeOnItsLeaf =
+        CellEnd(whole.database, large) - 4 - KeyAt(pageOf(large.leaf), large) - large.row.key.size();
+    const std::size_t link = offsetOf(large.overflow.front().first);
+    std::vector<IndexEntry> keyInIndex = healthy.index;
+    std::ranges::find(keyInIndex, small.row.key, &IndexEntry::key)->key[0] = 'K';
+    std::ranges::sort(keyInIndex, {}, &IndexEntry::key);
+    std::vector<TableRow> keyInTable = healthy.rows;
+    std::ranges::find(keyInTable, small.row)->key[0] = 'K';
+
+    struct Case {
+        std::string name;
+        std::size_t at;
+        std::string bytes;
+        std::vector<TableRow> rows;
+        std::optional<std::vector<IndexEntry>> index;  // None: fewer entries than were there, and no other.
+    };
+    const Case cases[] = {
+        {"a leaf's type", offsetOf(leaf), "\xF2", without([&](auto& a_row) { return a_row.leaf == leaf; }),
+         healthy.index},
+        {"a leaf's count of cells", offsetOf(leaf) + 3, std::string("\0\1", 2),
+         without([&](auto& a_row) { return a_row.leaf == leaf && a_row.row.rowid != firstOnLeaf; }), healthy.index},
+        {"an index page's type", offsetOf(indexPage), "\xF2", healthy.rows, std::nullopt},
+        {"a key in the table", smallKey, "K", keyInTable, healthy.index},
+        {"a key in the index", offsetOf(indexPage) + pageOf(indexPage).find(small.row.key), "K", healthy.rows,
+         keyInIndex},
+        {"a value", smallEnd - 1, "?", changed(small, [](std::string& a_value) { a_value.back() = '?'; }),
+         healthy.index},
+        {"a value on an overflow page", link + 100, "?",
+         changed(large, [&](std::string& a_value) { a_value.at(largeOnItsLeaf + 96) = '?'; }), healthy.index},
+        {"an overflow page's link, to itself", link, BigEndian32(large.overflow.front().first),
+         without([&](auto& a_row) { return a_row.row == large.row; }), healthy.index},
+        {"an overflow page's link, beyond the file", link, "\xFF\xFF\xFF\xFF",
+         without([&](auto& a_row) { return a_row.row == large.row; }), healthy.index},
+        {"an overflow page's link, to none", link, std::string(4, '\0'),
+         without([&](auto& a_row) { return a_row.row == large.row; }), healthy.index},
+        {"the page size", 16, "\x50", healthy.rows, healthy.index},
+        {"the bytes reserved at the end of each page", 20, "\x10", healthy.rows, healthy.index},
+        {"the free list's first page, to a leaf", 32, BigEndian32(leaf), healthy.rows, healthy.index},
+    };
+    for (const Case& damage : cases) {
+        Files files = whole;
+        files.database.replace(damage.at, damage.bytes.size(), damage.bytes);
+        ASSERT_NE(files.database, whole.database) << damage.name;
+        const Read read(files);
+        EXPECT_EQ(read.rows, damage.rows) << damage.name;
+        if (damage.index) {
+            EXPECT_EQ(read.index, *damage.index) << damage.name;
+        } else {
+            EXPECT_LT(read.index.size(), healthy.index.size()) << damage.name;
+            EXPECT_TRUE(std::ranges::includes(healthy.index, read.index, [](auto& a_left, auto& a_right) {
+                return a_left.key < a_right.key;
+            })) << damage.name;
+        }
+    }
+
+    // Anywhere past the file's header, flipped bytes cost at most the rows of the pages that they are in, unless they
+    // are in the free list's trunk, which may then name a live page as free.
+    const std::uint32_t trunk = std::uint8_t(whole.database[34]) << 8 | std::uint8_t(whole.database[35]);
+    ASSERT_EQ(whole.database.substr(32, 2), std::string(2, '\0'));
+    std::mt19937 random(17);
+    const auto byContent = [](const TableRow& a_left, const TableRow& a_right) {
+        return std::tie(a_left.rowid, a_left.key, a_left.value) < std::tie(a_right.rowid, a_right.key, a_right.value);
+    };
+    for (int trial = 0; trial < 400; ++trial) {
+        Files files = whole;
+        std::vector<std::uint32_t> hit;
+        for (int flip = 0; flip <= trial % 8; ++flip) {
+            const std::size_t at = std::uniform_int_distribution<std::size_t>(100, whole.database.size() - 1)(random);
+            files.database[at] ^= static_cast<char>(std::uniform_int_distribution<int>(1, 255)(random));
+            hit.push_back(static_cast<std::uint32_t>(at / kPageSize + 1));
+        }
+        std::vector<TableRow> untouched = without([&](const StoredRow& a_row) {
+            return std::ranges::any_of(hit, [&](std::uint32_t a_page) {
+                return a_row.leaf == a_page ||
+                       std::ranges::find(a_row.overflow, a_page, &Overflow::first) != a_row.overflow.end();
+            });
+        });
+        std::ranges::sort(untouched, byContent);
+        std::vector<TableRow> rows = Read(files).rows;
+        std::ranges::sort(rows, byContent);
+        if (std::ranges::find(hit, trunk) == hit.end())
+            EXPECT_TRUE(std::ranges::includes(rows, untouched, byContent)) << "trial " << trial;
+    }
+}
+
+TEST(SqlitePages, WhatIsNoDatabaseGivesNothing) {
+    const TempFolder folder;
+    const Files whole = SaveOf(false).files;
+    std::mt19937 random(5);
+    std::string noise(40'000, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+    const std::pair<std::string, Files> cases[] = {
+        {"an empty file", {}},
+        {"half a header", {whole.database.substr(0, 50), {}}},
+        {"noise", {noise, {}}},
+        {"noise with noise for a log", {noise, noise}},
+    };
+    for (const auto& [name, files] : cases) {
+        const Read read(files);
+        EXPECT_TRUE(read.rows.empty() && read.index.empty()) << name;
+    }
+    Put(LogOf(folder / "missing.db"), whole.log);
+    EXPECT_TRUE(SqlitePages::Read(folder / "missing.db").rows.empty());
+    EXPECT_TRUE(SqlitePages::Read(folder.Path()).rows.empty());
+}
