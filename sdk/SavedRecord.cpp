@@ -25,11 +25,11 @@ Json detail::ReadRecordJson(std::string_view a_key) {
     return stored.empty() ? Json() : Json::Parse(XOREncryption::Decrypt(stored, RecordKey()));
 }
 
-void detail::WriteRecordJson(std::string_view a_key, const Json& a_record) {
+void detail::WriteRecordJson(std::string_view a_key, const Json& a_record, void (*a_readBack)(const Json&)) {
     // A record that this run has not read may be one that cannot be read.
     if (s_checkedRecords->emplace(a_key).second) {
         try {
-            ReadRecordJson(a_key);
+            a_readBack(ReadRecordJson(a_key));
         } catch (const std::exception& error) {
             LogDamagedRecord(a_key, error);
         }

@@ -17,7 +17,8 @@ using ::XOREncryption;
 namespace detail {
 /// Null when nothing is stored. Throws when what is stored cannot be decoded.
 Json ReadRecordJson(std::string_view a_key);
-void WriteRecordJson(std::string_view a_key, const Json& a_record);
+/// What is stored there and this run has not read is kept aside first if a_readBack throws on it.
+void WriteRecordJson(std::string_view a_key, const Json& a_record, void (*a_readBack)(const Json&));
 void LogDamagedRecord(std::string_view a_key, const std::exception& a_error);
 }  // namespace detail
 
@@ -32,11 +33,12 @@ std::optional<Record> LoadRecord(std::string_view a_key) {
     }
 }
 
-/// Without a record, whatever is stored stays.
+/// Without a record, whatever is stored stays. What LoadRecord could not use is kept aside before the first write.
 template <class Record>
 void SaveRecord(std::string_view a_key, const std::optional<Record>& a_record) {
     if (a_record)
-        detail::WriteRecordJson(a_key, ToJsonTree(*a_record));
+        detail::WriteRecordJson(a_key, ToJsonTree(*a_record),
+                                [](const Json& a_stored) { a_stored.As<std::optional<Record>>(); });
 }
 
 }  // namespace Tarvex

@@ -58,8 +58,12 @@ TopOpponents NewBoard(const EventData& a_event) {
 /// A board without its ten rows is damaged, and counts as none.
 std::optional<TopOpponents> StoredBoard(std::string_view a_key) {
     auto board = Orlix::Persistence::GetEncrypted<std::optional<TopOpponents>>(a_key);
-    if (!board || board->bestList.size() != kLeaders)
+    if (!board)
         return std::nullopt;
+    if (board->bestList.size() != kLeaders) {
+        Orlix::Persistence::KeepAsideUnusable(a_key, fmt::format("it has {} rows", board->bestList.size()));
+        return std::nullopt;
+    }
 
     for (BestEventData& row : board->bestList) {
         row.userBestTime = ShowableTime(row.userBestTime);

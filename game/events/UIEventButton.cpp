@@ -11,6 +11,7 @@
 #include "platform/Assets.h"
 #include "toolkit/core/ExtensionMethods.h"
 #include "toolkit/core/Persistence.h"
+#include "toolkit/core/StoredMoment.h"
 #include "toolkit/ui/UIShowHideElement.h"
 
 namespace Nerin {
@@ -19,8 +20,12 @@ namespace {
 constexpr float kDailyIntroDelay = 2;
 
 bool WasIntroShownToday() {
-    const DateTime shown =
-        Orlix::Persistence::GetTimeFromPersistByKey(Constants::SaveKeys::LAST_SHOWN_EVENT_PANEL_TIME);
+    constexpr const char* kKey = Constants::SaveKeys::LAST_SHOWN_EVENT_PANEL_TIME;
+    const DateTime stored = Orlix::Persistence::GetTimeFromPersistByKey(kKey);
+    // It is set to the moment at which the panel shows, never later.
+    const DateTime shown = Orlix::BoundStoredMoment(kKey, stored, TimeSpan());
+    if (shown != stored)
+        Orlix::Persistence::SaveTimeToPersist(kKey, shown);
     return shown.Date() >= DateTime::UtcNow().Date();
 }
 

@@ -18,6 +18,7 @@ constexpr int kBoostBasePrice = 1000;
 constexpr int kFallbackEarning = 10;
 constexpr Vec2 kFallbackOfflineTime{2, 20};
 constexpr float kFallbackBoostChangeDelay = 5;
+constexpr float kSecondsPerMinute = 60;
 
 }  // namespace
 
@@ -69,6 +70,15 @@ Vec2 Configs::GetTimeForOfflineBonus() {
 
 const std::vector<int>* Configs::GetBoostIncomeData() {
     return Exist() ? &I().m_boostIncomeAdData : nullptr;
+}
+
+float Configs::GetAdsBoostSeconds(int a_coeff) {
+    return static_cast<float>(a_coeff) * kSecondsPerMinute;
+}
+
+float Configs::GetLongestAdsBoostSeconds() {
+    const std::vector<int>* offers = GetBoostIncomeData();
+    return offers && !offers->empty() ? GetAdsBoostSeconds(std::ranges::max(*offers)) : 0;
 }
 
 float Configs::GetBoostChangeDelay() {

@@ -68,6 +68,10 @@ public:
     static BigInt GetEarningForStar(const Star& a_star);
     static Vec2 GetTimeForOfflineBonus();
     static const std::vector<int>* GetBoostIncomeData();
+    /// How long the ads boost of that multiplier runs, in seconds: a minute for each step.
+    static float GetAdsBoostSeconds(int a_coeff);
+    /// The longest run of any ads boost on offer, which nothing can stack or prolong.
+    static float GetLongestAdsBoostSeconds();
     /// In minutes.
     static float GetBoostChangeDelay();
     static std::optional<SectorDataConfig> GetSectorDataConfig(int a_childIdx);

@@ -13,6 +13,7 @@
 #include "game/skymap/Star.h"
 #include "toolkit/core/Persistence.h"
 #include "toolkit/core/Saturating.h"
+#include "toolkit/core/StoredMoment.h"
 #include "toolkit/data/Audio.h"
 #include "toolkit/ui/RateUsController.h"
 
@@ -152,8 +153,16 @@ void GameController::SetAdsBoost(int a_multiplier, float a_secondsLeft) {
 }
 
 void GameController::CheckForSavedBoosts() {
-    const auto end = Persistence::GetEncrypted<DateTime>(Constants::SaveKeys::BOOST_ELAPSED_TIME);
+    const auto stored = Persistence::GetEncrypted<DateTime>(Constants::SaveKeys::BOOST_ELAPSED_TIME);
     const int multiplier = Persistence::GetEncrypted<int>(Constants::SaveKeys::BOOST_SAVED_COEFF);
+    // Nothing stacks or prolongs a boost, so it ends at most its own run after now, and no later than the longest
+    // offer's. Without a multiplier nothing runs, and the end alone says how long it could be.
+    const float longest = Configs::GetLongestAdsBoostSeconds();
+    const float mostSeconds = multiplier > 0 ? std::min(Configs::GetAdsBoostSeconds(multiplier), longest) : longest;
+    const DateTime end =
+        Orlix::BoundStoredMoment(Constants::SaveKeys::BOOST_ELAPSED_TIME, stored, TimeSpan::FromSeconds(mostSeconds));
+    if (end != stored)
+        Persistence::SaveEncrypted(Constants::SaveKeys::BOOST_ELAPSED_TIME, end);
     if (DateTime::UtcNow() < end && multiplier > 0) {
         m_adsCoeff = multiplier;
         gameUI->RestoreSavedBoost(multiplier, end);

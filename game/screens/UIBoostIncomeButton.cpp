@@ -18,7 +18,6 @@ namespace {
 constexpr double kOfferCheckSeconds = 10;
 /// How long the button stays away while its offer changes.
 constexpr double kOfferSwapSeconds = 0.5;
-constexpr float kSecondsPerMinute = 60;
 
 }  // namespace
 
@@ -116,7 +115,7 @@ void UIBoostIncomeButton::OnFinishAds(bool a_success) {
     if (!a_success)
         return;
 
-    m_secondsLeft = static_cast<float>(Coeff()) * kSecondsPerMinute;
+    m_secondsLeft = Configs::GetAdsBoostSeconds(Coeff());
     EnableTimerUI();
     GameController::I().SetAdsBoost(Coeff(), m_secondsLeft);
 }

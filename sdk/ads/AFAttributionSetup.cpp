@@ -6,6 +6,7 @@
 #include "sdk/ads/AdsManager.h"
 #include "sdk/analytics/AnalyticsManager.h"
 #include "toolkit/core/ParseNumber.h"
+#include "toolkit/core/StoredMoment.h"
 #include "toolkit/core/Strings.h"
 
 namespace Tarvex {
@@ -72,7 +73,9 @@ void AFAttributionSetup::SetCampaign(std::string_view a_campaign, const std::opt
         return;
     }
 
-    const std::optional<ICDData> rules = ParseICDData(a_campaign, a_installTime);
+    // An install lies in the past: one ahead of now came from a clock that was ahead, and would hold the rules back.
+    const DateTime installed = Orlix::BoundStoredMoment("install_time", a_installTime, TimeSpan());
+    const std::optional<ICDData> rules = ParseICDData(a_campaign, installed);
     SetICD_SAVED(rules);
     AdsManager::Instance().UpdateICDData(rules);
 
@@ -80,7 +83,7 @@ void AFAttributionSetup::SetCampaign(std::string_view a_campaign, const std::opt
     SetROF_SAVED(m_revenueSendLimits);
 
     TarvexAnalytics::AnalyticsManager::CustomEvent(
-        "af_campaign", {{"icd_data", rules ? rules->GetCampaignString(AF_INTER_CD_PREFIX, a_installTime) : "not_set"},
+        "af_campaign", {{"icd_data", rules ? rules->GetCampaignString(AF_INTER_CD_PREFIX, installed) : "not_set"},
                         {"media_source", ToJsonTree(a_mediaSource)},
                         {"rof_data", m_revenueSendLimits->GetCampaignString()}});
 }

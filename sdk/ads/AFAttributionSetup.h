@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ public:
     static constexpr std::string_view AF_INTER_CD_PREFIX = "ICD";
     static constexpr std::string_view AF_ICD_DATA_SAVEKEY = "afattrdataset";
     static constexpr std::string_view AF_ROF_DATA_SAVEKEY = "afrofdataset";
+    /// The furthest after the install that a campaign can set the first interstitial.
+    static constexpr double kLatestGeneralStartSeconds = std::numeric_limits<int>::max();
 
     // The saved records. Setting one to nothing stores nothing.
     static std::optional<ICDData> ICD_SAVED();

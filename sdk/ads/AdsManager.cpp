@@ -14,6 +14,7 @@
 #include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/analytics/ImpressionsAnalyticsComp.h"
 #include "sdk/consent/TermsAndPrivacyPolicyFlow.h"
+#include "toolkit/core/StoredMoment.h"
 
 namespace Tarvex {
 namespace {
@@ -107,10 +108,15 @@ void AdsManager::OnTermsFlowResult(bool a_hasConsent) {
 void AdsManager::InitInternal() {
     Log::Info("[Tarvex] Init internal");
 
-    if (const std::optional<ICDData> saved = AFAttributionSetup::ICD_SAVED())
+    if (const std::optional<ICDData> saved = AFAttributionSetup::ICD_SAVED()) {
         m_icd = *saved;
-    else
+        // A campaign sets it at most that far after the install, which was no later than now. The next save keeps it.
+        m_icd.generalStart = Orlix::BoundStoredMoment(
+            fmt::format("{}.generalStart", AFAttributionSetup::AF_ICD_DATA_SAVEKEY), m_icd.generalStart,
+            TimeSpan::FromSeconds(AFAttributionSetup::kLatestGeneralStartSeconds));
+    } else {
         m_icd.generalCooldownPlaytimeRemained = static_cast<float>(m_icd.cooldownGeneral);
+    }
     // As though an ad had ended just so long ago that the two cooldowns run out together.
     m_lastInterShown = static_cast<float>(int64_t{m_icd.cooldownSession} - m_icd.cooldownBetween);
 

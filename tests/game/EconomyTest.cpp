@@ -2,15 +2,18 @@
 
 #include "game/flow/GameInstance.h"
 #include "game/flow/NerinExtra.h"
+#include "game/screens/UIBoostIncomeButton.h"
 #include "game/skymap/Cart.h"
 #include "game/skymap/LittleStar.h"
 #include "game/skymap/Production.h"
 #include "game/skymap/SkyMap.h"
 #include "game/skymap/Star.h"
 #include "game/skymap/StarVisual.h"
+#include "platform/Label.h"
 #include "platform/Scenes.h"
 #include "platform/SpriteRenderer.h"
 #include "tests/support/game/GameDriver.h"
+#include "toolkit/core/Persistence.h"
 
 using namespace Nerin;
 using namespace testing;
@@ -26,6 +29,7 @@ protected:
         });
     }
 
+    static std::string BoostTimer() { return ::Scenes::FindAll<UIBoostIncomeButton>().at(0)->m_timerText->Text(); }
     BigInt EarningOf(StarId a_star) const { return game.Star(a_star).production->GetMoneyByTime(1); }
     void Upgrade(StarId a_star) {
         Star& star = game.Star(a_star);
@@ -184,6 +188,49 @@ TEST_F(Economy, TheIncomeMultiplierOutlastsARestartButNotItsTime) {
     EXPECT_EQ(paidForTen(), 30);
     game.Launch(/*a_secondsAway=*/100);
     EXPECT_EQ(paidForTen(), 10);
+}
+
+TEST_F(Economy, AMultiplierStoredByAClockFarAheadRunsNoLongerThanItsOwnTime) {
+    game.EditBalance([](Balance& a_balance) { a_balance.m_boostIncomeAdData = {2, 5, 3}; });
+    game.StartOn(ThreeStarsInARow(0.25f), 100);
+    const auto paidForTen = [this] {
+        const BigInt before = game.Soft();
+        game.Controller().AddEarnings(Soft(10));
+        return game.Soft() - before;
+    };
+    const auto cutBack = [this] { return game.log.Count("The stored moment BoostElapsedTime lies"); };
+
+    game.Controller().SetAdsBoost(3, 100);  // Three minutes, as the offer of x3 runs.
+    Orlix::Persistence::SaveEncrypted("BoostElapsedTime", DateTime::UtcNow().AddDays(3650));
+    game.Launch();
+    // Launching takes a few seconds, which the timer has counted down.
+    EXPECT_THAT(BoostTimer(), AllOf(Ge("02m 50s"), Le("03m 00s")));
+    EXPECT_EQ(paidForTen(), 30);
+    EXPECT_EQ(cutBack(), 1);
+
+    // What was cut back is stored, so a restart gives no new three minutes.
+    game.Launch(/*a_secondsAway=*/100);
+    EXPECT_THAT(BoostTimer(), AllOf(Ge("01m 10s"), Le("01m 20s")));
+    EXPECT_EQ(paidForTen(), 30);
+    game.Advance(80);
+    EXPECT_EQ(paidForTen(), 10);
+    EXPECT_EQ(cutBack(), 1);
+
+    // A multiplier that no offer has runs no longer than the longest offer.
+    game.Controller().SetAdsBoost(7, 100);
+    Orlix::Persistence::SaveEncrypted("BoostElapsedTime", DateTime::UtcNow().AddDays(3650));
+    game.Launch();
+    EXPECT_LE(Orlix::Persistence::GetEncrypted<DateTime>("BoostElapsedTime"), DateTime::UtcNow().AddMinutes(5));
+}
+
+TEST_F(Economy, AMultiplierWithinItsTimeKeepsItsEnd) {
+    game.StartOn(ThreeStarsInARow(0.25f), 100);
+    game.Controller().SetAdsBoost(4, 4 * 60);  // The longest of the shipped offers, to the second.
+    const auto end = Orlix::Persistence::GetEncrypted<DateTime>("BoostElapsedTime");
+    game.Launch();
+    EXPECT_EQ(Orlix::Persistence::GetEncrypted<DateTime>("BoostElapsedTime"), end);
+    EXPECT_THAT(BoostTimer(), AllOf(Ge("03m 50s"), Le("04m 00s")));
+    EXPECT_THAT(game.log.Lines(), Not(Contains(HasSubstr("ahead"))));
 }
 
 TEST_F(Economy, IdleIncomeCountsOneDeliveryOfEachStarForEachWholeSecond) {

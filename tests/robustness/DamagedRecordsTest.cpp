@@ -33,7 +33,7 @@ const std::multimap<std::string, std::string> kFollowers{
 };
 
 /// The damages after which a record cannot be read at all.
-const std::set<std::string, std::less<>> kUnreadable{"truncated", "garbled", "a number", "a list"};
+const std::set<std::string, std::less<>> kUnreadable{"truncated", "garbled", "a number", "a list", "wrong kinds"};
 
 /// The value is stored under that key, or kept aside beside it.
 bool IsKept(const PreferenceValues& a_values, const std::string& a_key, const PreferenceValue& a_value) {
@@ -71,6 +71,7 @@ std::vector<Damage> DamagesTo(const Record& a_record, const Envelopes& a_envelop
             damages.push_back({time, time});
         return damages;
     }
+    damages.push_back({"wrong kinds", seal(WithWrongKinds(a_record.text))});
     damages.push_back({"all highest", seal(WithAllValues(a_record.text, "2147483647", "9999-12-31T23:59:59Z"))});
     damages.push_back({"all lowest", seal(WithAllValues(a_record.text, "-2147483648", "0001-01-01T00:00:00Z"))});
     for (size_t i = 0; i < variants && Breadth("TAMBERQUILL_EVERY_VALUE", 0); ++i) {
@@ -228,6 +229,103 @@ TEST_F(DamagedStore, WithAbsurdAmountsStaysPlayable) {
         });
         EXPECT_FALSE(GameInstance::IsEvent());
     }
+}
+
+TEST_F(DamagedStore, ARecordOfTheWrongShapeThatTheGameWritesOverUnreadOrCannotUseIsKeptWhole) {
+    const auto textOf = [](std::string_view a_key) {
+        return std::ranges::find(GameRecords(), a_key, &Record::key)->text;
+    };
+    std::string yesterdays = textOf("BestEventTime");
+    yesterdays.replace(yesterdays.find("03/10/2026"), 10, "03/09/2026");
+    std::string shortBoard = textOf("TopTenBest");
+    shortBoard.erase(shortBoard.find(R"(,{"userBestTime": 80})"), 21 * 9);
+
+    // Yesterday's best run and board are moved over the previous ones, which nothing read first; today's board
+    // without its ten rows is made anew when the event panel shows it.
+    const std::tuple<const char*, std::string, bool> kCases[] = {
+        {"PrevBestEventTime", WithWrongKinds(textOf("PrevBestEventTime")), true},
+        {"PrevBestEventTime", "[7]", true},
+        {"PrevTopTenBest", WithWrongKinds(textOf("PrevTopTenBest")), true},
+        {"TopTenBest", shortBoard, false},
+        {"PrevTopTenBest", shortBoard, false},
+    };
+    for (const auto& [key, text, bBestOfYesterday] : kCases) {
+        SCOPED_TRACE(text);
+        const Record& record = *std::ranges::find(GameRecords(), key, &Record::key);
+        PreferenceValues values = healthy;
+        if (bBestOfYesterday)
+            values["BestEventTime_cr"] = envelopes.Seal(record, yesterdays);
+        values[record.StoredKey()] = envelopes.Seal(record, text);
+        StartAndLeave(values);
+        LookRound();
+        game.LoseFocus();
+        EXPECT_TRUE(IsKept(game.StoredValues(), record.StoredKey(), values[record.StoredKey()])) << key;
+        EXPECT_NE(game.StoredValues().at(record.StoredKey()), values[record.StoredKey()]) << key << " is not written";
+        game.GainFocus();
+    }
+}
+
+TEST_F(DamagedStore, AMomentFarAheadIsCutBackToTheLatestThatTheGameSetsAndLoggedOnce) {
+    const auto enciphered = [this](const char* a_key) {
+        return [this, a_key](const PreferenceValues& a_values) {
+            return FromJson<DateTime>(envelopes.Open(a_values, a_key));
+        };
+    };
+    const auto text = [](const char* a_key) {
+        return [a_key](const PreferenceValues& a_values) {
+            return DateTime::ParseExact(std::get<std::string>(a_values.at(a_key)), "MM/dd/yyyy HH:mm").value();
+        };
+    };
+    const auto rules = [this](const PreferenceValues& a_values) {
+        return Json::Parse(envelopes.Open(a_values, "afattrdataset", SDK)).Find("generalStart")->As<DateTime>();
+    };
+    const auto withStart = [](std::string_view a_start) {
+        std::string rulesText = std::ranges::find(GameRecords(), "afattrdataset", &Record::key)->text;
+        return rulesText.replace(rulesText.find("0001-01-01T00:00:00"), 19, a_start);
+    };
+    // Each as a clock ten years ahead left it, and as far ahead as the game could have set it. The test's clock says
+    // noon UTC on 10 March 2026, and so does its local time.
+    const struct Case {
+        const char* key;
+        std::string stored;
+        std::function<DateTime(const PreferenceValues&)> read;
+        double mostAhead;
+    } kCases[] = {
+        {"BoostElapsedTime", R"("2036-03-10T12:02:00Z")", enciphered("BoostElapsedTime"), 3 * 60},
+        {"LAST_ACTIVE_TIME", "03/10/2036 09:00", text("LAST_ACTIVE_TIME"), 0},
+        {"LastShownEventPanelTime", "03/10/2036 09:00", text("LastShownEventPanelTime"), 0},
+        {"afattrdataset", withStart("9999-12-31T23:59:59"), rules, std::numeric_limits<int>::max()},
+    };
+    const DateTime noon(2026, 3, 10, 12);
+    for (const Case& moment : kCases) {
+        SCOPED_TRACE(moment.key);
+        const Record& record = *std::ranges::find(GameRecords(), moment.key, &Record::key);
+        PreferenceValues values = healthy;
+        values[record.StoredKey()] = envelopes.Seal(record, moment.stored);
+        game.log.Clear();
+        const PreferenceValues left = StartAndLeave(values);
+
+        // Stored back, cut to a whole minute where it is stored so, and as the game's clock stood when it was read.
+        const DateTime latest = noon.AddSeconds(moment.mostAhead);
+        EXPECT_LE(moment.read(left), latest.AddSeconds(10));
+        EXPECT_GE(moment.read(left), latest.AddSeconds(-60));
+        const std::string line = fmt::format("The stored moment {}", moment.key);
+        EXPECT_EQ(game.log.Count(line), 1);
+
+        // So the next start has nothing to cut.
+        StartAndLeave(left);
+        EXPECT_EQ(game.log.Count(line), 1);
+        EXPECT_THAT(game.log.Errors(), IsEmpty());
+    }
+
+    // Those within their bounds are as they were.
+    game.log.Clear();
+    const PreferenceValues left = StartAndLeave(healthy);
+    for (const Case& moment : kCases) {
+        if (moment.key != std::string_view("LAST_ACTIVE_TIME"))  // The visit of this start is counted.
+            EXPECT_EQ(moment.read(left), moment.read(healthy)) << moment.key;
+    }
+    EXPECT_EQ(game.log.Count("The stored moment"), 0);
 }
 
 }  // namespace

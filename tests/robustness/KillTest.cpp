@@ -28,6 +28,7 @@
 #include "tests/robustness/Rules.h"
 #include "tests/support/VirtualDesktop.h"
 #include "tests/support/game/GameDriver.h"
+#include "toolkit/core/Persistence.h"
 
 using namespace Nerin;
 using namespace testing;
@@ -98,10 +99,15 @@ protected:
         game.SwitchTo(EGameMode::ASIA);
         game.Quit();
 
+        // The real program keeps the real time, and trusts no moment ahead of it: the daily intro, which would stand
+        // in front of the map, has been shown just now.
+        PreferenceValues values = game.StoredValues();
+        values["LastShownEventPanelTime"] =
+            DateTime::FromTimePoint(std::chrono::system_clock::now()).Format(Orlix::Persistence::DTFormat);
         PreferenceKeys keys;
-        for (const auto& [key, value] : game.StoredValues())
+        for (const auto& [key, value] : values)
             keys.insert(key);
-        SqlitePreferenceStore(dataFolder / "preferences.db").Write(game.StoredValues(), keys);
+        SqlitePreferenceStore(dataFolder / "preferences.db").Write(values, keys);
     }
 
     PreferenceValues ReadFiles() const { return ReadCopy(dataFolder); }

@@ -224,3 +224,13 @@ std::string WithAllValues(std::string_view a_json, std::string_view a_number, st
     };
     return Rewrite(Json::Parse(a_json), swap).ToString();
 }
+
+std::string WithWrongKinds(std::string_view a_json) {
+    const Json list = Json::Parse("[0]"), object = Json::Object();
+    const auto swap = [&](const Json& a_value) -> const Json* {
+        if (a_value.Kind() == Json::EKind::STRING)
+            return &object;
+        return a_value.Kind() == Json::EKind::INTEGER || a_value.Kind() == Json::EKind::REAL ? &list : nullptr;
+    };
+    return Rewrite(Json::Parse(a_json), swap).ToString();
+}

@@ -50,5 +50,7 @@ private:
 /// The ways to swap one value of a JSON text for an absurd one of its kind. There are none for a text that is no JSON.
 size_t CountAbsurdVariants(std::string_view a_json);
 std::string AbsurdVariant(std::string_view a_json, size_t a_index);
+/// With the members where they were and every value of the wrong kind: each number a list, each text an object.
+std::string WithWrongKinds(std::string_view a_json);
 /// With every number, and every text, swapped at once.
 std::string WithAllValues(std::string_view a_json, std::string_view a_number, std::string_view a_text);

@@ -1,6 +1,8 @@
+#include "platform/Content.h"
 #include "platform/Json.h"
 #include "sdk/ads/AFAttributionSetup.h"
 #include "tests/sdk/SdkFixture.h"
+#include "toolkit/core/XOREncryption.h"
 
 using namespace testing;
 using Tarvex::AFAttributionSetup;
@@ -126,6 +128,59 @@ TEST_F(Campaign, ExtremeNumbersAndDatesSurviveARestart) {
         EXPECT_EQ(AdsManager::ShowInter("break"), ON_COOLDOWN);
     }
     EXPECT_THAT(driver.log.Errors(), IsEmpty());
+}
+
+TEST_F(Campaign, AnInstallFromAClockFarAheadHoldsInterstitialsBackFromNow) {
+    InstallFrom("ICD_7200_0_0", "2036-03-10 12:00:00.000");
+    EXPECT_THAT(events.Lines("af_campaign"), ElementsAre(HasSubstr(R"("icd_data":"ICD_7200_0_0")")));
+    EXPECT_EQ(AdsManager::ShowInter("break"), ON_COOLDOWN);
+    driver.clock->Shift(7200);
+    EXPECT_EQ(AdsManager::ShowInter("break"), OK);
+    EXPECT_EQ(driver.log.Count("The stored moment install_time lies"), 1);
+}
+
+TEST_F(Campaign, AStoredStartFurtherAheadThanACampaignCanSetIsCutBack) {
+    constexpr double kLatest = std::numeric_limits<int>::max();
+    const auto storedStart = [] { return AFAttributionSetup::ICD_SAVED().value().generalStart; };
+    LaunchAccepted();
+    for (const DateTime start : {DateTime(9999, 12, 31), DateTime::UtcNow().AddSeconds(kLatest - 60)}) {
+        Tarvex::ICDData saved;
+        saved.generalStart = start;
+        AFAttributionSetup::SetICD_SAVED(saved);
+        driver.Step();
+        driver.Kill();
+        LaunchAccepted();
+        EXPECT_EQ(AdsManager::ShowInter("break"), ON_COOLDOWN);
+        driver.LoseFocus();
+        EXPECT_LE(storedStart(), DateTime::UtcNow().AddSeconds(kLatest));
+        EXPECT_GE(storedStart(), std::min(start, DateTime::UtcNow().AddSeconds(kLatest - 60)));
+        driver.GainFocus();
+    }
+    EXPECT_EQ(driver.log.Count("The stored moment afattrdataset.generalStart lies"), 1);
+    EXPECT_LT(storedStart(), DateTime(2100, 1, 1)) << "the one within bounds has been untouched";
+}
+
+TEST_F(Campaign, ARecordOfAnotherShapeIsKeptBeforeItIsWrittenOverUnread) {
+    const std::string key = std::string(AFAttributionSetup::AF_ROF_DATA_SAVEKEY);
+    const std::string sdkKey = driver.ContentFiles().Setting<std::string>("sdkRecordKey");
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"monetizationNetworks":"netA"})", true},
+        {R"(["netA"])", true},
+        {"7", true},
+        {R"({"monetizationNetworks":["netA"]})", false},
+    };
+    for (const auto& [json, bKept] : cases) {
+        driver.Kill();
+        const PreferenceValue stored = XOREncryption::Encrypt(json, sdkKey);
+        driver.Prefs().SetString(key, std::get<std::string>(stored));
+        driver.Prefs().Delete(key + ".unreadable");
+        driver.Start([] {});  // A run without the SDK's objects, which would read it first.
+        AFAttributionSetup::SetROF_SAVED(ROFData::ParseDataFromCampaignName("ROFS_netB_ROFE"));
+        driver.Step();
+        EXPECT_EQ(driver.StoredValues().contains(key + ".unreadable"), bKept) << json;
+        if (bKept)
+            EXPECT_EQ(driver.StoredValues().at(key + ".unreadable"), stored) << json;
+    }
 }
 
 TEST_F(Campaign, WithoutAFilterEveryPaidImpressionIsReported) {

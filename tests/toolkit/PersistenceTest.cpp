@@ -197,3 +197,64 @@ TEST_F(SavedRecords, AStoredNumberOfMillionsOfDigitsIsRefusedAndKept) {
     EXPECT_EQ(app.Prefs().GetInt("LAST_ACTIVE_TIME.unreadable"), 7);
     EXPECT_THAT(app.log.Errors().front(), testing::HasSubstr("an integer of more than 1000 digits"));
 }
+
+TEST_F(SavedRecords, ARecordThatCannotBeReadAsItsTypeIsKeptBeforeItIsWrittenOverUnread) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"Wallet_cr", Enciphered(R"({"id":"SOFT","amount":"lots"})")},
+        {"Wallet_cr", Enciphered(R"([{"id":"SOFT"}])")},
+        {"Wallet_cr", Enciphered(R"("SOFT")")},
+        {"Wallet_cr", Enciphered(R"({"id":{"SOFT":1},"amount":5})")},
+        {"Wallet", R"({"id":"SOFT","amount":[5]})"},
+        {"Wallet_cr", Enciphered("null")},
+    };
+    for (const auto& [key, text] : cases) {
+        app.Restart();  // A new run, which has read nothing.
+        app.log.Clear();
+        app.Prefs().SetString(key, text);
+        Persistence::SaveEncrypted("Wallet", BigNum{"SOFT", 2});
+        app.Step();
+        EXPECT_EQ(app.StoredValues().at(key + std::string(".unreadable")), PreferenceValue(text)) << text;
+        EXPECT_EQ(app.log.Errors().size(), 1u) << text;
+        app.Prefs().Delete(key + std::string(".unreadable"));
+        app.Prefs().Delete(key);
+    }
+
+    // What reads as the type is written over, as it was read.
+    for (const char* json : {R"({"id":"SOFT","amount":5})", R"({"amount":5,"extra":[1]})"}) {
+        app.Restart();
+        app.log.Clear();
+        app.Prefs().SetString("Wallet_cr", Enciphered(json));
+        Persistence::SaveEncrypted("Wallet", BigNum{"SOFT", 2});
+        app.Step();
+        EXPECT_FALSE(app.StoredValues().contains("Wallet_cr.unreadable")) << json;
+        EXPECT_THAT(app.log.Errors(), testing::IsEmpty()) << json;
+    }
+}
+
+TEST_F(SavedRecords, AReaderThatCannotUseARecordKeepsItWhole) {
+    const std::string stored = Enciphered(R"({"slots":[1,2,3]})");
+    app.Prefs().SetString("Layout_cr", stored);
+    Persistence::KeepAsideUnusable("Layout", "it has three slots");
+    Persistence::SaveEncrypted("Layout", BigNum{"SOFT", 2});
+    app.Step();
+    EXPECT_EQ(app.StoredValues().at("Layout_cr.unreadable"), PreferenceValue(stored));
+    EXPECT_EQ(app.log.Count("The saved record Layout cannot be used: it has three slots; it is kept as "
+                            "Layout_cr.unreadable"),
+              1);
+}
+
+TEST_F(SavedRecords, AVisitStoredByAClockFarAheadIsCutBackToNowOnce) {
+    app.clock->SetUtcOffset(-10h);  // Two in the morning, 10 March 2026.
+    app.Prefs().SetString("LAST_ACTIVE_TIME", "03/10/2036 02:00");
+    EXPECT_EQ(Persistence::GetLastActiveTime(), DateTime(2026, 3, 10, 2));
+    EXPECT_EQ(app.Prefs().GetString("LAST_ACTIVE_TIME"), "03/10/2026 02:00");
+    app.clock->Advance(31 * 60);
+    Persistence::AddVisitedTime(DateTime::Now());
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 2) << "the visit half an hour later counts";
+    EXPECT_EQ(app.log.Count("The stored moment LAST_ACTIVE_TIME lies 3653 days ahead"), 1);
+
+    // One within bounds is untouched.
+    app.Prefs().SetString("LAST_ACTIVE_TIME", "03/10/2026 02:31");
+    EXPECT_EQ(Persistence::GetLastActiveTime(), DateTime(2026, 3, 10, 2, 31));
+    EXPECT_EQ(app.Prefs().GetString("LAST_ACTIVE_TIME"), "03/10/2026 02:31");
+}

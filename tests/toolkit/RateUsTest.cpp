@@ -59,10 +59,36 @@ TEST_F(RateUs, ARefusalOrACloseHoldsForThreeDays) {
     EXPECT_EQ(vendors.review->requests, 0);
 }
 
-TEST_F(RateUs, ARefusalTimeThatCannotBeReadHasElapsed) {
+TEST_F(RateUs, ARefusalTimeThatCannotBeReadHasElapsedAndIsKeptWhole) {
     Persistence::SaveEncrypted("RateUsResult", -1);
     Persistence::SaveEncrypted("RateUsLastShow", std::string("10. März"));
+    const std::string stored = driver.Prefs().GetString("RateUsLastShow_cr");
     EXPECT_TRUE(Ask());
+    Answer("No");
+    driver.Step();
+    EXPECT_EQ(driver.StoredValues().at("RateUsLastShow_cr.unreadable"), PreferenceValue(stored));
+}
+
+TEST_F(RateUs, ARefusalStoredByAClockFarAheadHoldsForThreeDaysFromNow) {
+    const auto inSeconds = [](double a_seconds) {
+        return DateTime::UtcNow().AddSeconds(a_seconds).Format(Persistence::DTFormatSec);
+    };
+    Persistence::SaveEncrypted("RateUsResult", -1);
+    for (const char* refused : {"03/10/2036 12:00:00", "12/31/9999 23:59:59"}) {
+        Persistence::SaveEncrypted("RateUsLastShow", std::string(refused));
+        const std::string now = inSeconds(0);
+        EXPECT_FALSE(Ask()) << refused;
+        EXPECT_EQ(Persistence::GetEncrypted<std::string>("RateUsLastShow"), now);
+        driver.clock->Shift(72 * 3600);
+        EXPECT_TRUE(Ask()) << refused;
+        Answer("Close");
+    }
+    EXPECT_EQ(driver.log.Count("The stored moment RateUsLastShow lies"), 1);
+
+    const std::string recent = inSeconds(-2);
+    Persistence::SaveEncrypted("RateUsLastShow", recent);
+    EXPECT_FALSE(Ask());
+    EXPECT_EQ(Persistence::GetEncrypted<std::string>("RateUsLastShow"), recent) << "one within bounds is untouched";
 }
 
 TEST_F(RateUs, AYesStartsTheReviewAndIsFinal) {

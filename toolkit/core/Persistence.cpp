@@ -8,6 +8,7 @@
 #include "platform/PerApp.h"
 #include "platform/Preferences.h"
 #include "toolkit/core/Saturating.h"
+#include "toolkit/core/StoredMoment.h"
 #include "toolkit/core/XOREncryption.h"
 
 namespace Orlix {
@@ -42,12 +43,14 @@ std::optional<VisitedTimesWrapper> LoadVisits() {
     return std::nullopt;
 }
 
-/// Keeps the stored text of a record aside if it cannot be read as JSON. Plain when there is no cipher key.
-void KeepAsideUnlessParses(std::string_view a_preference, const std::string& a_cryptoKey) {
+/// Keeps the stored text of a record aside if it cannot be read back as its reader would. Plain when there is no
+/// cipher key.
+void KeepAsideUnlessReads(std::string_view a_preference, const std::string& a_cryptoKey,
+                          const std::function<void(const Json&)>& a_readBack) {
     try {
         const std::string text = Persistence::GetRecordText(a_preference);
         if (!text.empty())
-            Json::Parse(a_cryptoKey.empty() ? text : XOREncryption::Decrypt(text, a_cryptoKey));
+            a_readBack(Json::Parse(a_cryptoKey.empty() ? text : XOREncryption::Decrypt(text, a_cryptoKey)));
     } catch (const std::exception& error) {
         Log::Error("The saved record under {} cannot be read: {}; it is kept as {}", a_preference, error.what(),
                    Prefs().KeepAside(a_preference));
@@ -113,7 +116,12 @@ bool Persistence::IsFirstTimePlaying() {
 }
 
 DateTime Persistence::GetLastActiveTime() {
-    return GetTimeFromPersistByKey(SaveKeys::LAST_ACTIVE_TIME);
+    const DateTime stored = GetTimeFromPersistByKey(SaveKeys::LAST_ACTIVE_TIME);
+    // It is set to the moment of a visit, never later, and no visit counts until half an hour after it.
+    const DateTime last = BoundStoredMoment(SaveKeys::LAST_ACTIVE_TIME, stored, TimeSpan(), DateTime::Now());
+    if (last != stored)
+        SaveTimeToPersist(SaveKeys::LAST_ACTIVE_TIME, last);
+    return last;
 }
 
 void Persistence::AddVisitedTime(DateTime a_time) {
@@ -178,12 +186,18 @@ void Persistence::ReadRecord(std::string_view a_key, const std::function<void(co
         s_checkedRecords->emplace(a_key);
 }
 
-void Persistence::WriteRecord(std::string_view a_key, std::string_view a_json) {
+void Persistence::KeepAsideUnusable(std::string_view a_key, std::string_view a_why) {
+    const std::string preference = Prefs().GetString(a_key).empty() ? EncryptedKey(a_key) : std::string(a_key);
+    Log::Error("The saved record {} cannot be used: {}; it is kept as {}", a_key, a_why, Prefs().KeepAside(preference));
+}
+
+void Persistence::WriteRecord(std::string_view a_key, std::string_view a_json,
+                              const std::function<void(const Json&)>& a_readBack) {
     const std::string cryptoKey = CryptoKey();
     // A record that this run has not read, such as another map's, may be one that cannot be read.
     if (s_checkedRecords->emplace(a_key).second) {
-        KeepAsideUnlessParses(a_key, {});
-        KeepAsideUnlessParses(EncryptedKey(a_key), cryptoKey);
+        KeepAsideUnlessReads(a_key, {}, a_readBack);
+        KeepAsideUnlessReads(EncryptedKey(a_key), cryptoKey, a_readBack);
     }
     Prefs().SetString(EncryptedKey(a_key), XOREncryption::Encrypt(a_json, cryptoKey));
     Prefs().Delete(a_key);

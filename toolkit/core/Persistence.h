@@ -53,18 +53,19 @@ public:
     /// For a record that may be missing, ask for an optional or a pointer: a stored null reads as an empty one.
     template <class T>
     static T GetEncrypted(std::string_view a_key, T a_defaultValue = T()) {
-        ReadRecord(a_key, [&](const Json& a_stored) {
-            if (a_stored.IsNull() && !JsonDetail::kNullable<T>)
-                throw std::runtime_error("it is null");
-            a_defaultValue = a_stored.As<T>();
-        });
+        ReadRecord(a_key, [&](const Json& a_stored) { a_defaultValue = ReadAs<T>(a_stored); });
         return a_defaultValue;
     }
 
+    /// What is stored there and this run has not read is kept aside first if GetEncrypted<T> could not read it.
     template <class T>
     static void SaveEncrypted(std::string_view a_key, const T& a_data) {
-        WriteRecord(a_key, ToJson(a_data));
+        WriteRecord(a_key, ToJson(a_data), [](const Json& a_stored) { ReadAs<T>(a_stored); });
     }
+
+    /// Keeps the stored record whole under "<preference>.unreadable", with an error line, for a reader that reads it
+    /// as its type but cannot use it and falls back to a default, before that default is saved over it.
+    static void KeepAsideUnusable(std::string_view a_key, std::string_view a_why);
 
     static void DeleteEncrypted(std::string_view a_key);
     /// The preference under which a record is kept.
@@ -73,9 +74,19 @@ public:
     static std::string GetRecordText(std::string_view a_preference);
 
 private:
+    /// Throws on what is no T.
+    template <class T>
+    static T ReadAs(const Json& a_stored) {
+        if (a_stored.IsNull() && !JsonDetail::kNullable<T>)
+            throw std::runtime_error("it is null");
+        return a_stored.As<T>();
+    }
+
     static std::string CryptoKey();
     static void ReadRecord(std::string_view a_key, const std::function<void(const Json&)>& a_read);
-    static void WriteRecord(std::string_view a_key, std::string_view a_json);
+    /// a_readBack throws on a stored record that the reader of this kind of record cannot use.
+    static void WriteRecord(std::string_view a_key, std::string_view a_json,
+                            const std::function<void(const Json&)>& a_readBack);
 };
 
 }  // namespace Orlix

@@ -5,6 +5,7 @@
 #include "platform/SceneObject.h"
 #include "toolkit/core/Persistence.h"
 #include "toolkit/core/Saturating.h"
+#include "toolkit/core/StoredMoment.h"
 #include "toolkit/progression/GACHA.h"
 
 namespace Orlix {
@@ -13,6 +14,7 @@ using EState = LootBoxData::EState;
 
 /// Every draw takes time and memory, so a damaged count must not be taken at its word.
 constexpr int kMostSavedDraws = 10'000;
+constexpr std::string_view kTimeLabelName = "LootBoxesSaveKey.timeLabel";
 
 void LootBoxController::BeginPlay() {
     if (!data) {
@@ -27,7 +29,14 @@ void LootBoxController::BeginPlay() {
     if (saved && saved->slots.size() == data->storeDataSettings.slots.size()) {
         playerBoxes = std::move(*saved);
         FitSavedBoxesToLayout();
+        // A box starts to open now, never later; the save below keeps what was cut back.
+        for (const auto& box : playerBoxes.slots) {
+            if (box)
+                box->timeLabel = BoundStoredMoment(kTimeLabelName, box->timeLabel, TimeSpan());
+        }
     } else {
+        if (saved)
+            Persistence::KeepAsideUnusable(SAVE_FILE_KEY, "its slots are not those of the layout");
         Log::Warning("Init new Loot boxes store for player!");
         MakeNewBoxes();
     }

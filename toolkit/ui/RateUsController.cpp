@@ -3,6 +3,7 @@
 #include "platform/Assets.h"
 #include "platform/StoreReview.h"
 #include "toolkit/core/Persistence.h"
+#include "toolkit/core/StoredMoment.h"
 #include "toolkit/ui/UIRateUs.h"
 
 namespace Orlix {
@@ -26,9 +27,18 @@ int RateUsController::GetRateUsResult() const {
 }
 
 bool RateUsController::IsRateUsDelayElapsed() const {
-    const std::optional<DateTime> refusedAt =
-        DateTime::ParseExact(Persistence::GetEncrypted<std::string>(RateUsLastShow), Persistence::DTFormatSec);
-    return !refusedAt || (DateTime::UtcNow() - *refusedAt).TotalSeconds() >= RateUsDelaySec;
+    const std::string text = Persistence::GetEncrypted<std::string>(RateUsLastShow);
+    const std::optional<DateTime> stored = DateTime::ParseExact(text, Persistence::DTFormatSec);
+    if (!stored) {
+        if (!text.empty())
+            Persistence::KeepAsideUnusable(RateUsLastShow, "it is no moment");
+        return true;
+    }
+    // It is set to the moment of a refusal, never later.
+    const DateTime refusedAt = BoundStoredMoment(RateUsLastShow, *stored, TimeSpan());
+    if (refusedAt != *stored)
+        Persistence::SaveEncrypted(RateUsLastShow, refusedAt.Format(Persistence::DTFormatSec));
+    return (DateTime::UtcNow() - refusedAt).TotalSeconds() >= RateUsDelaySec;
 }
 
 Task RateUsController::ShowRateUsPanel() {

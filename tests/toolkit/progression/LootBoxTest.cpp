@@ -87,9 +87,33 @@ TEST_F(LootBoxes, TheSavedRowFollowsANewBalanceAndLayout) {
     EXPECT_EQ(State(1), NEW);
     EXPECT_EQ(State(2), OPENING);
 
+    const std::string row = app.Prefs().GetString("LootBoxesSaveKey_cr");
     StartGame("[null, null]");
     EXPECT_EQ(boxes->FreeSlotsAmount(), 2);
     EXPECT_EQ(app.log.Count("Init new Loot boxes store for player!"), 1);
+    app.Step();
+    EXPECT_EQ(app.StoredValues().at("LootBoxesSaveKey_cr.unreadable"), PreferenceValue(row)) << "the old row is lost";
+}
+
+TEST_F(LootBoxes, ABoxStartedByAClockFarAheadOpensInItsOwnTimeFromNow) {
+    const int slot = boxes->AddBox("WOOD");
+    boxes->StartOpen(slot);
+    boxes->GetMyBox(slot)->timeLabel = DateTime::UtcNow().AddDays(3650);
+    boxes->Save();
+
+    StartGame();
+    EXPECT_EQ(boxes->GetMyBox(slot)->timeLabel, DateTime::UtcNow());
+    boxes->ToggleTickCoroutine(true);
+    app.Advance(9.5);
+    EXPECT_EQ(State(slot), OPENING);
+    app.Advance(1);
+    EXPECT_EQ(State(slot), READY_TO_OPEN);
+    EXPECT_EQ(app.log.Count("The stored moment LootBoxesSaveKey.timeLabel lies"), 1);
+
+    // One that started in the past is untouched.
+    const DateTime started = boxes->GetMyBox(slot)->timeLabel;
+    StartGame();
+    EXPECT_EQ(boxes->GetMyBox(slot)->timeLabel, started);
 }
 
 TEST_F(LootBoxes, ABoxInASlotThatTheLayoutGivesAnOrdinaryBoxIsKeptOverARestart) {
