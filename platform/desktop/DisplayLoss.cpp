@@ -77,12 +77,14 @@ public:
         slot.bFull.store(true, std::memory_order_release);
     }
 
-    /// On the game's thread.
+    /// On the game's thread. In the order in which they came, but when more came than there are slots.
     void Log() {
-        for (;; ++m_logged) {
-            Slot& slot = m_slots[m_logged % m_slots.size()];
+        const unsigned first = m_logged;
+        m_logged = m_noted;
+        for (unsigned index = first; index < first + m_slots.size(); ++index) {
+            Slot& slot = m_slots[index % m_slots.size()];
             if (!slot.bFull.load(std::memory_order_acquire))
-                break;
+                continue;
             const Error error = slot.error;
             slot.bFull.store(false, std::memory_order_release);
             Log::Warning("X error {} ({}) on request {}.{} for resource {:#x}", Name(error.code), error.code,
