@@ -317,8 +317,8 @@ constexpr Ending kEndings[] = {
     {"Hup", SIGHUP, 128 + SIGHUP},
     {"Quit", SIGQUIT, 128 + SIGQUIT},
     {"Usr1", SIGUSR1, 128 + SIGUSR1},
-    {"DisplayGone", 0, 1},
-    {"DisplayGoneInTheBackground", 0, 1, /*bInTheBackground=*/true},
+    {"DisplayGone", Ending::kServerKilled, 1},
+    {"DisplayGoneInTheBackground", Ending::kServerKilled, 1, /*bInTheBackground=*/true},
     // Another program destroys the window, and the game's next call on it is refused with an X error.
     {"WindowDestroyed", Ending::kWindowDestroyed, 1},
     {"WindowDestroyedInTheBackground", Ending::kWindowDestroyed, 1, /*bInTheBackground=*/true},
