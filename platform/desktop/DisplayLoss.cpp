@@ -6,11 +6,14 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -24,35 +27,147 @@ using namespace std::chrono_literals;
 constexpr auto kMainThreadsTurn = 2s;
 /// How long the watcher waits for the main thread to park in a call of the display.
 constexpr auto kLongestWaitForTheGame = 3s;
-constexpr std::string_view kLastLine = "Tamberquill ends: the display has gone away\n";
+/// How long an end that has begun elsewhere may take, save included, before a thread that waits on it ends the program
+/// itself, with no save.
+constexpr auto kLongestEnd = 10s;
+constexpr std::string_view kDisplayGone = "Tamberquill ends: the display has gone away\n";
+constexpr std::string_view kWindowGone = "Tamberquill ends: its window was destroyed by another program\n";
+
+/// Held by whichever thread runs the game's code: the main thread, but for its calls of the display. Every wait for it
+/// is bounded, and none is made while holding Xlib's lock.
+class Turn {
+public:
+    [[nodiscard]] bool TakeWithin(std::chrono::milliseconds a_atMost) {
+        std::unique_lock lock(m_mutex);
+        if (!m_free.wait_for(lock, a_atMost, [this] { return m_holder == std::thread::id(); }))
+            return false;
+        m_holder = std::this_thread::get_id();
+        return true;
+    }
+    void Give() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_holder = std::thread::id();
+        }
+        m_free.notify_all();
+    }
+    bool IsHeldHere() {
+        const std::lock_guard lock(m_mutex);
+        return m_holder == std::this_thread::get_id();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_free;
+    std::thread::id m_holder;
+};
+
+/// The X protocol errors that Xlib reports, on whichever thread read them, until the game's thread logs them. The
+/// handler may not call Xlib, nor the log, which is the game's thread's alone.
+class NotedErrors {
+public:
+    void Note(const XErrorEvent& a_error) {
+        const unsigned index = m_noted.fetch_add(1);
+        Slot& slot = m_slots[index % m_slots.size()];
+        if (slot.bFull.load(std::memory_order_acquire)) {
+            ++m_dropped;
+            return;
+        }
+        slot.error = {a_error.error_code, a_error.request_code, a_error.minor_code, a_error.resourceid};
+        slot.bFull.store(true, std::memory_order_release);
+    }
+
+    /// On the game's thread. In the order in which they came, but when more came than there are slots.
+    void Log() {
+        const unsigned first = m_logged;
+        m_logged = m_noted;
+        for (unsigned index = first; index < first + m_slots.size(); ++index) {
+            Slot& slot = m_slots[index % m_slots.size()];
+            if (!slot.bFull.load(std::memory_order_acquire))
+                continue;
+            const Error error = slot.error;
+            slot.bFull.store(false, std::memory_order_release);
+            Log::Warning("X error {} ({}) on request {}.{} for resource {:#x}", Name(error.code), error.code,
+                         error.request, error.minor, error.resource);
+        }
+        if (const unsigned dropped = m_dropped.exchange(0); dropped > 0)
+            Log::Warning("{} more X errors came too quickly to be logged", dropped);
+    }
+
+private:
+    struct Error {
+        int code, request, minor;
+        unsigned long resource;
+    };
+    struct Slot {
+        Error error;
+        std::atomic<bool> bFull = false;
+    };
+
+    /// Xlib's own names for them would take a call of Xlib.
+    static std::string_view Name(int a_code) {
+        constexpr std::string_view kNames[] = {
+            "Success",   "BadRequest", "BadValue",    "BadWindow",   "BadPixmap", "BadAtom",
+            "BadCursor", "BadFont",    "BadMatch",    "BadDrawable", "BadAccess", "BadAlloc",
+            "BadColor",  "BadGC",      "BadIDChoice", "BadName",     "BadLength", "BadImplementation"};
+        return a_code >= 0 && a_code < static_cast<int>(std::size(kNames)) ? kNames[a_code] : "of an extension";
+    }
+
+    std::array<Slot, 16> m_slots;
+    std::atomic<unsigned> m_noted = 0, m_dropped = 0;
+    unsigned m_logged = 0;
+};
 
 std::function<void()> s_lastWords;
 XIOErrorHandler s_xlibHandler = nullptr;
+XErrorHandler s_xlibErrorHandler = nullptr;
 bool s_bAlive = false;
-std::atomic<bool> s_bGone = false;
+std::atomic<bool> s_bDisplayGone = false, s_bWindowGone = false;
 std::atomic<bool> s_bLastWordsSaid = false;
-/// Held by whichever thread runs the game's code: the main thread, but for its calls of the display.
-std::recursive_timed_mutex s_game;
+std::atomic<unsigned long> s_window = 0;
+Turn s_game;
+NotedErrors s_errors;
 
 /// The caller holds s_game, or gave up waiting for it and passes false.
 [[noreturn]] void End(bool a_bSave) {
     // A fault in the last words, or the display touched again from them, lands here once more.
-    if (a_bSave && !s_bLastWordsSaid.exchange(true) && s_lastWords) {
-        try {
-            s_lastWords();
-        } catch (const std::exception& error) {
-            Log::Error("The last save before the end failed: {}", error.what());
+    if (a_bSave && !s_bLastWordsSaid.exchange(true)) {
+        s_errors.Log();
+        if (s_lastWords) {
+            try {
+                s_lastWords();
+            } catch (const std::exception& error) {
+                Log::Error("The last save before the end failed: {}", error.what());
+            }
         }
     }
     // Not through a stream, which the main thread may be in the middle of.
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLastLine.data(), kLastLine.size());
+    const std::string_view line = s_bWindowGone && !s_bDisplayGone ? kWindowGone : kDisplayGone;
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
     _exit(EXIT_FAILURE);
 }
 
+/// Called inside a call of Xlib, on any thread, which holds Xlib's lock: so it must not wait for the game. It may not
+/// return either, as Xlib ends the process when it does.
 [[noreturn]] int EndForLostDisplay(::Display* /*a_display*/) {
-    // On the main thread, which may be inside a call of the display, where the watcher may be ending the game already.
-    const std::lock_guard game(s_game);
-    End(/*a_bSave=*/true);
+    s_bDisplayGone = true;
+    // Mid-frame on the game's own thread, or the game parked in a call of the display.
+    if (s_game.IsHeldHere() || s_game.TakeWithin(0ms))
+        End(/*a_bSave=*/true);
+    // Another thread runs the game: the watcher, ending it already, or the main thread, which ends it before its next
+    // frame. Should neither do so in time, this ends it with no save.
+    std::this_thread::sleep_for(kLongestEnd);
+    End(/*a_bSave=*/false);
+}
+
+/// Called inside a call of Xlib, on any thread. The game's thread logs the error, and ends the game for it.
+int NoteProtocolError(::Display* /*a_display*/, XErrorEvent* a_error) {
+    s_errors.Note(*a_error);
+    // Every drawing call on a window that another program has destroyed is refused for want of it.
+    const bool bWindow = a_error->error_code == BadWindow || a_error->error_code == BadDrawable;
+    if (bWindow && a_error->resourceid == s_window)
+        s_bWindowGone = true;
+    return 0;
 }
 
 /// Returns when asked to stop, and otherwise ends the program once the server has hung up.
@@ -63,7 +178,7 @@ void Watch(int a_server, int a_stop) {
     }
     if (watched[1].revents != 0)
         return;
-    s_bGone = true;
+    s_bDisplayGone = true;
 
     pollfd stop{a_stop, POLLIN, 0};
     const int turn = static_cast<int>(std::chrono::milliseconds(kMainThreadsTurn).count());
@@ -72,32 +187,29 @@ void Watch(int a_server, int a_stop) {
     if (stop.revents != 0)
         return;
     // The main thread is stuck. Waiting in a call of the display, it has left the game whole, and never takes it back.
-    End(/*a_bSave=*/s_game.try_lock_for(kLongestWaitForTheGame));
-}
-
-/// The socket of the window's X connection, or -1 on another kind of display.
-int ServerSocket(SDL_Window& a_window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(&a_window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return -1;
-    return ConnectionNumber(info.info.x11.display);
+    End(/*a_bSave=*/s_game.TakeWithin(kLongestWaitForTheGame));
 }
 
 }  // namespace
 
 DisplayLoss::DisplayLoss(SDL_Window& a_window, std::function<void()> a_lastWords) {
-    s_game.lock();
+    if (!s_game.TakeWithin(0ms))
+        throw std::logic_error("There is one DisplayLoss at a time");
     s_bAlive = true;
-    s_bGone = false;
+    s_bDisplayGone = false;
+    s_bWindowGone = false;
     s_bLastWordsSaid = false;
     s_lastWords = std::move(a_lastWords);
     s_xlibHandler = XSetIOErrorHandler(EndForLostDisplay);
-    if (const int server = ServerSocket(a_window); server >= 0) {
-        m_stop = eventfd(0, EFD_CLOEXEC);
-        if (m_stop >= 0)
-            m_watcher = std::thread(Watch, server, m_stop);
-    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(&a_window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    s_window = info.info.x11.window;
+    s_xlibErrorHandler = XSetErrorHandler(NoteProtocolError);
+    m_stop = eventfd(0, EFD_CLOEXEC);
+    if (m_stop >= 0)
+        m_watcher = std::thread(Watch, ConnectionNumber(info.info.x11.display), m_stop);
 }
 
 DisplayLoss::~DisplayLoss() {
@@ -108,23 +220,31 @@ DisplayLoss::~DisplayLoss() {
     }
     if (m_stop >= 0)
         close(m_stop);
+    if (s_window != 0)
+        XSetErrorHandler(s_xlibErrorHandler);
     XSetIOErrorHandler(s_xlibHandler);
+    s_errors.Log();
+    s_window = 0;
     s_lastWords = nullptr;
     s_bAlive = false;
-    s_game.unlock();
+    s_game.Give();
 }
 
 void DisplayLoss::EndIfGone() {
-    if (s_bAlive && s_bGone)
+    if (!s_bAlive)
+        return;
+    s_errors.Log();
+    if (s_bDisplayGone || s_bWindowGone)
         End(/*a_bSave=*/true);
 }
 
 DisplayLoss::Away::Away() : m_bReleased(s_bAlive) {
     if (m_bReleased)
-        s_game.unlock();
+        s_game.Give();
 }
 
 DisplayLoss::Away::~Away() {
-    if (m_bReleased)
-        s_game.lock();
+    // Held only by the watcher, which is ending the program.
+    if (m_bReleased && !s_game.TakeWithin(std::chrono::duration_cast<std::chrono::milliseconds>(kLongestEnd)))
+        End(/*a_bSave=*/false);
 }

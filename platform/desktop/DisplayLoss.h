@@ -5,9 +5,9 @@
 #include <functional>
 #include <thread>
 
-/// Hears of the X display going away, and ends the program for it: a_lastWords runs (it must not touch the display),
-/// one line goes to the standard error stream, and the process ends with EXIT_FAILURE, destroying nothing, as each
-/// destructor of a window would call the display.
+/// Hears of the X display going away, or of the game's window being destroyed by another program, and ends the program
+/// for it: a_lastWords runs (it must not touch the display), one line goes to the standard error stream, and the
+/// process ends with EXIT_FAILURE, destroying nothing, as each destructor of a window would call the display.
 ///
 /// Xlib reports the loss from inside whichever of its calls found the connection broken, and from where it must not
 /// return. But the drawing driver speaks to the server on a connection of its own making as well, and a call into it
@@ -17,6 +17,9 @@
 /// - or, when the main thread has not ended it within a few seconds, the watcher: in the main thread's place while
 ///   that waits inside a call of the display (Away), and otherwise with no save, as the game may be half-way through
 ///   a frame. The game's code never runs on two threads at once.
+///
+/// Every X protocol error is logged in one line, before the next frame. One about the window itself (a drawing
+/// refused for want of it) means that it is gone, and the main loop ends the game as for a lost display.
 class DisplayLoss {
 public:
     /// Call it on the main thread, after the window has opened. From here on that thread counts as running the game.
@@ -26,7 +29,8 @@ public:
     /// Xlib's own handler comes back, which ends the process with no more than its message.
     ~DisplayLoss();
 
-    /// Ends the program there if the watcher has seen the display go away.
+    /// Logs the X errors that came since the last call, and ends the program there if the display or the window has
+    /// gone.
     static void EndIfGone();
 
     /// Lives for a call of the main thread into the display that may never return once the display has gone: waiting
@@ -37,7 +41,7 @@ public:
         Away();
         Away(const Away&) = delete;
         Away& operator=(const Away&) = delete;
-        /// Waits while the watcher is ending the program.
+        /// Waits while the watcher is ending the program, and ends it with no save should that take too long.
         ~Away();
 
     private:

@@ -2,31 +2,60 @@
 
 #include <pthread.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
 
 constexpr int kEndings[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1};
 
-volatile std::sig_atomic_t s_caught = 0;
+std::atomic<int> s_caught = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "A signal handler may only touch a lock-free atomic");
 pthread_t s_mainThread;
 bool s_bAlive = false;
-
-void Catch(int a_signal) {
-    if (s_caught == 0)
-        s_caught = a_signal;
-    // The main loop may be waiting for events in the background. Only a signal that its own thread takes ends that
-    // wait at once.
-    if (!pthread_equal(pthread_self(), s_mainThread))
-        pthread_kill(s_mainThread, a_signal);
-}
+/// What each of kEndings did before, to be given back; those that were ignored stay so, and are never caught.
+struct sigaction s_before[std::size(kEndings)];
 
 void SetAction(int a_signal, void (*a_handler)(int)) {
     struct sigaction action {};
     action.sa_handler = a_handler;
     sigemptyset(&action.sa_mask);
     sigaction(a_signal, &action, nullptr);
+}
+
+/// Ends the process by the signal, as its usual effect does. For a signal that is being handled, that is once the
+/// handler returns.
+void EndBy(int a_signal) {
+    // SIGQUIT would leave a core file, which an asked-for end has no use for.
+    if (a_signal == SIGQUIT) {
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+    }
+    SetAction(a_signal, SIG_DFL);
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, a_signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(a_signal);
+}
+
+void Catch(int a_signal, siginfo_t* a_info, void* /*a_context*/) {
+    // The handler's own passing on of a signal from another thread, below, is no second one.
+    if (a_info->si_code == SI_TKILL && a_info->si_pid == getpid() && pthread_equal(pthread_self(), s_mainThread))
+        return;
+    int none = 0;
+    if (!s_caught.compare_exchange_strong(none, a_signal)) {
+        // A second end asked for, while the first is being heard of: the program may be stuck, so it ends now.
+        EndBy(a_signal);
+        return;
+    }
+    // The main loop may be waiting for events in the background. Only a signal that its own thread takes ends that
+    // wait at once.
+    if (!pthread_equal(pthread_self(), s_mainThread))
+        pthread_kill(s_mainThread, a_signal);
 }
 
 }  // namespace
@@ -37,14 +66,22 @@ EndingSignals::EndingSignals() {
     s_bAlive = true;
     s_caught = 0;
     s_mainThread = pthread_self();
-    for (const int signal : kEndings)
-        SetAction(signal, Catch);
+    struct sigaction catching {};
+    catching.sa_sigaction = Catch;
+    catching.sa_flags = SA_SIGINFO;
+    sigemptyset(&catching.sa_mask);
+    for (size_t i = 0; i < std::size(kEndings); ++i) {
+        sigaction(kEndings[i], nullptr, &s_before[i]);
+        // As under nohup, or from a shell that runs it in the background.
+        if (s_before[i].sa_handler != SIG_IGN)
+            sigaction(kEndings[i], &catching, nullptr);
+    }
     SetAction(SIGPIPE, SIG_IGN);
 }
 
 EndingSignals::~EndingSignals() {
-    for (const int signal : kEndings)
-        SetAction(signal, SIG_DFL);
+    for (size_t i = 0; i < std::size(kEndings); ++i)
+        sigaction(kEndings[i], &s_before[i], nullptr);
     s_bAlive = false;
 }
 
@@ -53,19 +90,6 @@ int EndingSignals::Caught() {
 }
 
 void EndingSignals::EndAsCaught() {
-    const int signal = s_caught;
-    if (signal == 0)
-        return;
-
-    // SIGQUIT would leave a core file, which an asked-for end has no use for.
-    if (signal == SIGQUIT) {
-        const rlimit none{0, 0};
-        setrlimit(RLIMIT_CORE, &none);
-    }
-    SetAction(signal, SIG_DFL);
-    sigset_t only{};
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-    raise(signal);
+    if (const int signal = s_caught; signal != 0)
+        EndBy(signal);
 }

@@ -4,14 +4,16 @@
 
 /// The signals that end a desktop session: SIGTERM, SIGINT, SIGHUP (the terminal closed), SIGQUIT and SIGUSR1. While
 /// one of these is alive they do nothing but ask the main loop for an orderly end, which saves first; afterwards the
-/// program ends as the signal would have. SIGPIPE is ignored, so that a display that has gone away is heard of as such.
+/// program ends as the signal would have. A second one while the first is being heard of ends the program at once, as
+/// it would by default, since the main loop may be stuck. One that was ignored when the program started (as under
+/// nohup) stays ignored. SIGPIPE is ignored, so that a display that has gone away is heard of as such.
 class EndingSignals {
 public:
     /// Call it on the main thread. There is one at a time.
     EndingSignals();
     EndingSignals(const EndingSignals&) = delete;
     EndingSignals& operator=(const EndingSignals&) = delete;
-    /// Gives the signals back their usual effect.
+    /// Gives the signals back the effect that they had before.
     ~EndingSignals();
 
     /// The first of them that has come, or 0.

@@ -4,11 +4,13 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -151,7 +153,8 @@ protected:
     /// Starts the game on what is stored, checks what it shows, and notes where its buttons are.
     void CheckTheNextStart(const Save& a_save);
     /// Launches the real program on what is stored, after checking it, and has it buy a boost and store that.
-    std::unique_ptr<ChildProcess> LaunchAndBuyABoost(Save& a_before);
+    std::unique_ptr<ChildProcess> LaunchAndBuyABoost(Save& a_before,
+                                                     const std::vector<std::string>& a_environment = {});
     /// A boost bought at a_since, after a_before, is stored, and the log has no error.
     void ExpectABoostStored(const Save& a_before, const DateTime& a_since) const;
 
@@ -185,7 +188,7 @@ constexpr std::string_view kFell[] = {"at start-up",
                                       "when the commit frame may have been written"};
 
 /// The real program on a disk that is slow to write the commit frame of its log, and slow to sync the log after it
-/// (tests/programs/SlowDisk.cpp), so that a kill can fall on either side of that write.
+/// (tests/preload/SlowDisk.cpp), so that a kill can fall on either side of that write.
 class Kills : public RealProgram {
 protected:
     static constexpr auto kPause = 20ms;
@@ -298,9 +301,12 @@ EFell Kills::ProvokeSaveAndKill(EMoment a_moment, bool a_bBeforeItHolds, ChildPr
     return !notes.contains("commit") || killed < notes.at("commit") ? EFell::BEFORE_IT_HELD : EFell::UNSURE;
 }
 
-std::unique_ptr<ChildProcess> RealProgram::LaunchAndBuyABoost(Save& a_before) {
+std::unique_ptr<ChildProcess> RealProgram::LaunchAndBuyABoost(Save& a_before,
+                                                              const std::vector<std::string>& a_environment) {
     CheckTheNextStart(ReadSave());
-    auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
+    std::vector<std::string> environment{"LP_NUM_THREADS=1"};
+    environment.insert(environment.end(), a_environment.begin(), a_environment.end());
+    auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, environment);
     Require(WatchFor(kSceneLine, 0, 120s), program->Output());
     a_before = BuyABoostAndSave(ReadSave());
     return program;
@@ -501,7 +507,8 @@ TEST_F(RealProgram, KilledWhileItSalvagesADamagedSaveLosesNoRow) {
 /// An end that the program hears of, and the status that it leaves as a shell sees it.
 struct Ending {
     const char* name;
-    int signal;  // 0: the X server is killed.
+    int signal;  // Or one of these.
+    static constexpr int kServerKilled = 0, kWindowDestroyed = -1;
     int status;
     /// The window has lost the focus first, so the game waits for events and runs no frames.
     bool bInTheBackground = false;
@@ -513,8 +520,11 @@ constexpr Ending kEndings[] = {
     {"Hup", SIGHUP, 128 + SIGHUP},
     {"Quit", SIGQUIT, 128 + SIGQUIT},
     {"Usr1", SIGUSR1, 128 + SIGUSR1},
-    {"DisplayGone", 0, 1},
-    {"DisplayGoneInTheBackground", 0, 1, /*bInTheBackground=*/true},
+    {"DisplayGone", Ending::kServerKilled, 1},
+    {"DisplayGoneInTheBackground", Ending::kServerKilled, 1, /*bInTheBackground=*/true},
+    // Another program destroys the window, and the game's next call on it is refused with an X error.
+    {"WindowDestroyed", Ending::kWindowDestroyed, 1},
+    {"WindowDestroyedInTheBackground", Ending::kWindowDestroyed, 1, /*bInTheBackground=*/true},
 };
 
 /// However the session ends, the program must not keep it waiting: a session manager gives up on it long before.
@@ -541,18 +551,142 @@ TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
         std::this_thread::sleep_for(300ms);
     }
     const auto end = std::chrono::steady_clock::now();
-    if (GetParam().signal != 0)
+    if (GetParam().signal > 0)
         program->Signal(GetParam().signal);
+    else if (GetParam().signal == Ending::kWindowDestroyed)
+        desktop.OnWindow("Tamberquill", {"windowclose", "%1"});
     else
         desktop.KillServer();
     EXPECT_EQ(program->Wait(), GetParam().status) << program->Output();
     EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
-    if (GetParam().signal == 0)
+    if (GetParam().signal == Ending::kServerKilled)
         EXPECT_THAT(program->Output(), EndsWith("the display has gone away\n"));
+    if (GetParam().signal == Ending::kWindowDestroyed) {
+        // The game's one line, not Xlib's report of the error; that is in the log.
+        EXPECT_THAT(program->Output(), EndsWith("Tamberquill ends: its window was destroyed by another program\n"));
+        EXPECT_THAT(program->Output(), Not(HasSubstr("X Error")));
+        EXPECT_TRUE(HasLogged("warning: X error Bad", 0)) << ReadFile(logFile).value_or("");
+    }
     ExpectABoostStored(before, endedAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Ends, ValuesIn(kEndings), [](const auto& a_case) { return a_case.param.name; });
+
+/// The files of /proc tell no size, which ReadFile needs.
+std::string ReadProcFile(const std::filesystem::path& a_file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(a_file).rdbuf();
+    return bytes.str();
+}
+
+bool IsRunning(const ChildProcess& a_program) {
+    const std::string stat = ReadProcFile(fmt::format("/proc/{}/stat", a_program.Id()));
+    const size_t name = stat.rfind(')');  // The state follows the name.
+    return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] != 'Z';
+}
+
+/// A thread of the program other than the main one that would take the signal, or 0.
+pid_t OtherThreadTaking(const ChildProcess& a_program, int a_signal) {
+    const std::filesystem::path tasks = fmt::format("/proc/{}/task", a_program.Id());
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        const pid_t thread = std::stoi(task.path().filename());
+        const std::string status = ReadProcFile(task.path() / "status");
+        const size_t blocked = status.find("SigBlk:");
+        if (thread == a_program.Id() || blocked == std::string::npos)
+            continue;
+        if ((std::stoull(status.substr(blocked + 7), nullptr, 16) & (1ull << (a_signal - 1))) == 0)
+            return thread;
+    }
+    return 0;
+}
+
+/// Where the main thread sticks for good, as in a frozen compositor or a driver's wait, and whether the game can be
+/// saved there: presenting a frame, it is parked between frames, but not while it draws one.
+struct Stuck {
+    const char* name;
+    const char* call;
+    bool bSaved;
+};
+
+constexpr Stuck kStucks[] = {{"InAPresent", "SDL_RenderPresent", true}, {"MidFrame", "SDL_RenderGeometryRaw", false}};
+
+void PrintTo(const Stuck& a_stuck, std::ostream* a_stream) {
+    *a_stream << a_stuck.name;
+}
+
+/// The real program with a library preloaded that makes its main thread stick in a call of the display when asked.
+class Sticking : public RealProgram {
+protected:
+    std::vector<std::string> StickingIn(const char* a_call) const {
+        return {std::string("LD_PRELOAD=") + TAMBERQUILL_STUCK, std::string("TAMBERQUILL_STICK_IN=") + a_call,
+                "TAMBERQUILL_STICK_WHEN=" + asked.string()};
+    }
+    /// Returns once the main thread is stuck.
+    void Stick() const {
+        Require(WriteFile(asked, ""), "The file that asks cannot be written");
+        Require(Eventually([&] { return std::filesystem::exists(asked.string() + ".stuck"); }), "It did not stick");
+    }
+
+    const std::filesystem::path asked = desktop.home / "stick";
+};
+
+class StuckMainThread : public Sticking, public WithParamInterface<Stuck> {};
+
+/// The watcher of the display ends the program in the main thread's place: with a save when that is parked in a call
+/// of the display, without one when it is half-way through a frame.
+TEST_P(StuckMainThread, TheDisplayGoneEndsItPromptlyAndSavesAWholeGameOnly) {
+    Save before;
+    const auto program = LaunchAndBuyABoost(before, StickingIn(GetParam().call));
+    Focus();
+    Click(boostButton);
+    std::this_thread::sleep_for(300ms);
+    const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
+    Stick();
+
+    const auto end = std::chrono::steady_clock::now();
+    desktop.KillServer();
+    EXPECT_EQ(program->Wait(), 1) << program->Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
+    EXPECT_THAT(program->Output(), EndsWith("Tamberquill ends: the display has gone away\n"));
+    if (GetParam().bSaved)
+        ExpectABoostStored(before, endedAt);
+    else
+        EXPECT_EQ(ReadSave().Current(), before.Current()) << "A frame half drawn was saved";
+}
+
+/// With the main loop stuck and the display alive, nothing hears of the first signal. The second ends the program
+/// as the signal does by default. A first one taken by another thread is passed on to the main thread, and that is
+/// no second one.
+TEST_F(Sticking, ASecondSignalEndsTheProgramAtOnce) {
+    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, StickingIn("SDL_RenderPresent"));
+    desktop.OnWindow("Tamberquill", {});
+    Stick();
+    const pid_t other = OtherThreadTaking(*program, SIGTERM);
+    ASSERT_NE(other, 0) << "No other thread takes SIGTERM";
+    ASSERT_EQ(syscall(SYS_tgkill, program->Id(), other, SIGTERM), 0);
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(IsRunning(*program)) << "The first signal ended it: " << program->Output();
+
+    const auto second = std::chrono::steady_clock::now();
+    program->Signal(SIGINT);
+    EXPECT_EQ(program->Wait(), 128 + SIGINT) << program->Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - second, 5s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, StuckMainThread, ValuesIn(kStucks),
+                         [](const auto& a_case) { return a_case.param.name; });
+
+/// Started under nohup, the game keeps the hang-up ignored, and ends as usual on another signal.
+TEST(IgnoredAtTheStart, ASignalStaysIgnored) {
+    VirtualDesktop desktop;
+    const auto program = desktop.Launch({"nohup", TAMBERQUILL_PROGRAM});
+    desktop.OnWindow("Tamberquill", {});
+    program->Signal(SIGHUP);
+    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(IsRunning(*program)) << program->Output();
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(), 128 + SIGTERM) << program->Output();
+}
 
 /// An end that nobody hears of, after play with the window focused all along: what was bought is stored all the same.
 TEST_F(RealProgram, KilledAfterPlayWithNoChangeOfFocusKeepsWhatWasBought) {
