@@ -48,7 +48,13 @@ ChildProcess::ChildProcess(std::vector<std::string> a_command, const std::vector
     m_id = output < 0 ? -1 : fork();
     if (m_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        std::signal(SIGINT, SIG_DFL);  // A shell has its background jobs ignore it.
+        // As a program started from a desktop meets them, whatever this runner was started under: a shell has its
+        // background jobs ignore SIGINT, and nohup, SIGHUP.
+        for (int signal = 1; signal < NSIG; ++signal)
+            std::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
         execvpe(arguments[0], arguments.data(), variables.data());
