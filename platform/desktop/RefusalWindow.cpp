@@ -1,7 +1,11 @@
 #include "platform/desktop/RefusalWindow.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <SDL.h>
 #include <pango/pangocairo.h>
@@ -9,7 +13,6 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
-#include "platform/Math.h"
 #include "platform/Preferences.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/EndingSignals.h"
@@ -20,7 +23,7 @@
 
 namespace {
 
-/// The code in the name of each language's locale file, and its language for Pango in lower case.
+/// The code in the name of each language's locale file; in lower case, the language for Pango.
 std::string_view LocaleCode(ESystemLanguage a_language) {
     using enum ESystemLanguage;
     constexpr std::pair<ESystemLanguage, std::string_view> kCodes[] = {
@@ -64,6 +67,11 @@ std::optional<std::string> TextIn(std::string_view a_code, std::string_view a_si
         // Then the file is of no help, and English may be.
     }
     return std::nullopt;
+}
+
+/// In the player's language, or else in English, or else a_otherwise.
+std::string StartText(std::string_view a_sid, ESystemLanguage a_language, std::string a_otherwise) {
+    return TextIn(LocaleCode(a_language), a_sid).value_or(TextIn("EN", a_sid).value_or(std::move(a_otherwise)));
 }
 
 // The game's look, in the pixels of a window of its own.
@@ -167,10 +175,10 @@ public:
     }
 
 private:
-    using Layout_ = Owned<PangoLayout, g_object_unref>;
+    using OwnedLayout = Owned<PangoLayout, g_object_unref>;
 
-    Layout_ Layout(const std::string& a_text, double a_size, bool a_bBold, double a_width) const {
-        Layout_ layout(pango_layout_new(m_context.get()));
+    OwnedLayout Layout(const std::string& a_text, double a_size, bool a_bBold, double a_width) const {
+        OwnedLayout layout(pango_layout_new(m_context.get()));
         const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
         pango_font_description_set_family(font.get(), PangoTypesetter::Families(Language()).c_str());
         pango_font_description_set_absolute_size(font.get(), a_size * PANGO_SCALE);
@@ -186,7 +194,7 @@ private:
 
     std::string Language() const { return pango_language_to_string(pango_context_get_language(m_context.get())); }
 
-    static double HeightOf(const Layout_& a_layout) {
+    static double HeightOf(const OwnedLayout& a_layout) {
         int width = 0, height = 0;
         pango_layout_get_pixel_size(a_layout.get(), &width, &height);
         return height;
@@ -207,7 +215,7 @@ private:
     }
 
     Owned<PangoContext, g_object_unref> m_context;
-    Layout_ m_title, m_body, m_detail, m_button;
+    OwnedLayout m_title, m_body, m_detail, m_button;
 };
 
 void Present(SDL_Window* a_window, const Page& a_page, bool a_bButtonLit) {
@@ -237,6 +245,9 @@ bool Inside(const SDL_Rect& a_rect, int a_x, int a_y) {
 /// Until the player closes it, or a signal asks for the end.
 void RunWindow(const std::string& a_title, const Page& a_page) {
     const SdlVideo video;
+    // The window's own pixels, with no renderer: one would close the window and open another as soon as it was drawn,
+    // and would need OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const int height = a_page.Height();
     const SdlVideo::Window window(SDL_CreateWindow(a_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                    kWidth, height, SDL_WINDOW_SHOWN));
@@ -287,30 +298,22 @@ void RunWindow(const std::string& a_title, const Page& a_page) {
 
 }  // namespace
 
-std::string StartText(std::string_view a_sid, ESystemLanguage a_language) {
-    return TextIn(LocaleCode(a_language), a_sid).value_or(TextIn("EN", a_sid).value_or(""));
-}
-
 void ShowWhyItCannotRun(const std::exception& a_reason) {
     const auto* inUse = dynamic_cast<const DataInUseError*>(&a_reason);
     if (!inUse)
         return;
 
     const ESystemLanguage language = DesktopDevice().Language();
-    const auto text = [&](std::string_view a_sid, const std::string& a_otherwise) {
-        const std::string found = StartText(a_sid, language);
-        return found.empty() ? a_otherwise : found;
-    };
-    const bool bAnotherCopy = inUse->Holder() == DataInUseError::EHolder::ANOTHER_COPY;
-    const std::string title = text("SID_CANNOT_RUN_TITLE", "Tamberquill");
     std::string code(LocaleCode(language));
     for (char& letter : code)
         letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const bool bAnotherCopy = inUse->Holder() == DataInUseError::EHolder::ANOTHER_COPY;
 
-    const Page page(
-        code, title,
-        text(bAnotherCopy ? "SID_CANNOT_RUN_ANOTHER_COPY" : "SID_CANNOT_RUN_ANOTHER_PROGRAM", a_reason.what()),
-        inUse->Place(), text("SID_CANNOT_RUN_CLOSE", "OK"));
+    const std::string title = StartText("SID_CANNOT_RUN_TITLE", language, "Tamberquill");
+    const Page page(code, title,
+                    StartText(bAnotherCopy ? "SID_CANNOT_RUN_ANOTHER_COPY" : "SID_CANNOT_RUN_ANOTHER_PROGRAM", language,
+                              a_reason.what()),
+                    inUse->Place(), StartText("SID_CANNOT_RUN_CLOSE", language, "OK"));
     try {
         RunWindow(title, page);
     } catch (const std::exception&) {

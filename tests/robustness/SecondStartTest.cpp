@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+#include <sstream>
 #include <thread>
 
 #include "platform/Files.h"
@@ -33,14 +35,20 @@ protected:
         m_firstWindow = Trimmed(desktop.OnWindow("^Tamberquill$", {}));
     }
 
-    /// The one shown window of that process; empty when it ends without one.
-    std::string WindowOf(ChildProcess& a_program) {
+    /// The shown window of that process that has that title; empty when it ends without one. It may have shown the
+    /// game's own window for a moment before it knew that it could not run.
+    std::string WindowOf(ChildProcess& a_program, const std::string& a_title) {
         std::string window;
         EXPECT_TRUE(Eventually([&] {
             try {
-                window = Trimmed(desktop.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(a_program.Id())}));
+                std::istringstream windows(
+                    desktop.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(a_program.Id())}));
+                for (std::string each; windows >> each && window.empty();) {
+                    if (desktop.Xdotool({"getwindowname", each}) == a_title + "\n")
+                        window = each;
+                }
             } catch (const std::runtime_error&) {
-                // None yet.
+                // None yet, or one went away while xdotool looked at it.
             }
             return !window.empty() || a_program.HasEnded();
         }));
@@ -105,9 +113,8 @@ TEST_F(SecondStart, SaysWhyInAWindowInThePlayersLanguageAndEndsWhenItIsClosed) {
     for (const auto& [language, title, how] : cases) {
         SCOPED_TRACE(language);
         const auto second = desktop.Launch({TAMBERQUILL_PROGRAM}, {std::string("LANGUAGE=") + language});
-        const std::string window = WindowOf(*second);
-        ASSERT_FALSE(window.empty()) << "It showed no window: " << second->Output();
-        EXPECT_EQ(desktop.Xdotool({"getwindowname", window}), std::string(title) + "\n");
+        const std::string window = WindowOf(*second, title);
+        ASSERT_FALSE(window.empty()) << "It showed no window of that title: " << second->Output();
         EXPECT_THAT(second->Output(), HasSubstr("Tamberquill cannot run: Another copy is already running on " +
                                                 (desktop.home / "data/tamberquill").string() + "\n"));
 
@@ -122,22 +129,23 @@ TEST_F(SecondStart, SaysWhyInAWindowInThePlayersLanguageAndEndsWhenItIsClosed) {
 TEST_F(SecondStart, SaysSoWhenAnotherProgramHoldsTheSaves) {
     const std::filesystem::path folder = desktop.home / "elsewhere/tamberquill";
     std::filesystem::create_directories(folder);
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open((folder / "preferences.db").c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(holder, "CREATE TABLE t(x); BEGIN EXCLUSIVE; INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    sqlite3* opened = nullptr;
+    sqlite3_open((folder / "preferences.db").c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> holder(opened, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(holder.get(), "CREATE TABLE t(x); BEGIN EXCLUSIVE; INSERT INTO t VALUES (1)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
 
     const auto program = desktop.Launch({TAMBERQUILL_PROGRAM},
                                         {"LANGUAGE=ru", "XDG_DATA_HOME=" + (desktop.home / "elsewhere").string()});
-    const std::string window = WindowOf(*program);
-    ASSERT_FALSE(window.empty()) << "It showed no window: " << program->Output();
-    EXPECT_EQ(desktop.Xdotool({"getwindowname", window}), "Tamberquill не может запуститься\n");
+    const std::string window = WindowOf(*program, "Tamberquill не может запуститься");
+    ASSERT_FALSE(window.empty()) << "It showed no window of that title: " << program->Output();
     EXPECT_THAT(program->Output(), HasSubstr("Tamberquill cannot run: Another program is using " +
                                              (folder / "preferences.db").string() + "\n"));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_FALSE(program->HasEnded()) << "It ended before it was closed: " << program->Output();
     Close(window, "", EClose::BUTTON);
     EXPECT_EQ(program->Wait(), 1) << program->Output();
-    sqlite3_close(holder);
     ExpectTheFirstUntouched();
 }
 
