@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Event.h"
 #include "platform/Service.h"
 
 /// The languages that the platform tells apart.
@@ -42,8 +43,9 @@ public:
     /// Where the game may keep files of its own, without a closing slash.
     virtual std::string DataFolder() const = 0;
 
-    /// Hands the address to the browser, or to whatever else opens its kind. Does not wait for it.
-    virtual void OpenUrl(const std::string& a_url) = 0;
+    /// Hands the address to the browser, or to whatever else opens its kind. Does not wait for it: on a later frame,
+    /// a_onOpened hears whether the page was opened, and false when the address was refused or nothing could open it.
+    virtual void OpenUrl(const std::string& a_url, Callback<bool> a_onOpened) = 0;
     /// The light haptic impact. Nothing on a device that cannot vibrate.
     virtual void PlayLightImpact() = 0;
 };

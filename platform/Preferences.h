@@ -16,10 +16,20 @@ using PreferenceValue = std::variant<int64_t, double, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 using PreferenceKeys = std::set<std::string, std::less<>>;
 
-/// Another copy of the program is running on the same data. Nothing was touched.
+/// Another copy of the program, or another program, holds the same data. Nothing was touched.
 class DataInUseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class EHolder { ANOTHER_COPY, ANOTHER_PROGRAM };
+
+    /// a_place is the folder or the file that is held.
+    DataInUseError(EHolder a_holder, std::string a_place);
+
+    EHolder Holder() const { return m_holder; }
+    const std::string& Place() const { return m_place; }
+
+private:
+    EHolder m_holder;
+    std::string m_place;
 };
 
 /// Where preferences rest between runs.

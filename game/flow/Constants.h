@@ -69,6 +69,7 @@ inline constexpr char NOT_ENOUGH_KEYS[] = "SID_NOT_ENOUGH_KEYS";
 inline constexpr char NO_ADS[] = "SID_NO_ADS_AVAILABLE";
 inline constexpr char NO_SOFT[] = "SID_NO_RESS";
 inline constexpr char SAVE_FAILED[] = "SID_SAVE_FAILED";
+inline constexpr char PAGE_NOT_OPENED[] = "SID_PAGE_NOT_OPENED";
 inline constexpr char LOCAL_NOTIF_KEY[] = "tamberquill";  // Not a text: the notification channel.
 inline constexpr char LOCAL_NOTIF_DAY_1_TITLE[] = "SID_LOCAL_NOTIF_DAY_1_TITLE";
 inline constexpr char LOCAL_NOTIF_DAY_1_DESC[] = "SID_LOCAL_NOTIF_DAY_1_DESC";

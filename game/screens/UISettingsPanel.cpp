@@ -1,8 +1,10 @@
 #include "game/screens/UISettingsPanel.h"
 
+#include "game/flow/Constants.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameInstance.h"
 #include "game/flow/User.h"
+#include "game/screens/GameUI.h"
 #include "game/screens/VibroController.h"
 #include "platform/Button.h"
 #include "platform/Content.h"
@@ -14,6 +16,8 @@
 #include "toolkit/core/Persistence.h"
 #include "toolkit/core/Utils.h"
 #include "toolkit/data/Audio.h"
+#include "toolkit/data/Locale.h"
+#include "toolkit/ui/UIPopUps.h"
 
 namespace Nerin {
 namespace {
@@ -21,9 +25,23 @@ namespace {
 using Orlix::Audio;
 using Orlix::Persistence;
 
+/// Long enough to read an address.
+constexpr float kPageNotOpenedSeconds = 6;
+
 void ShowSwitch(const Image& a_onImage, const Image& a_offImage, bool a_bOn) {
     a_onImage.Object().SetActive(a_bOn);
     a_offImage.Object().SetActive(!a_bOn);
+}
+
+/// When nothing opens the page, the player is told so, with its address, which they may open another way.
+void OpenPage(const std::string& a_url) {
+    const auto tellIfNotOpened = [a_url](bool a_bOpened) {
+        if (a_bOpened || !GameController::Exist() || !GameController::I().gameUI)
+            return;
+        const std::string text = Orlix::FormatText(Orlix::Locale::GetText(Constants::SIDS::PAGE_NOT_OPENED), a_url);
+        GameController::I().gameUI->InfoPanels->ShowInfoText(text, kPageNotOpenedSeconds);
+    };
+    Orlix::Utils::OpenURL(a_url, {}, Unowned(tellIfNotOpened));
 }
 
 }  // namespace
@@ -77,12 +95,12 @@ void UISettingsPanel::OnVibroClick() {
 
 void UISettingsPanel::OnTermsClick() {
     Close();
-    Orlix::Utils::OpenTermsAndPrivacyUrl();
+    OpenPage(Setting("termsAndPrivacyUrl"));
 }
 
 void UISettingsPanel::OnPrivacyClick() {
     Close();
-    Orlix::Utils::OpenURL(Setting("privacySectionUrl"));
+    OpenPage(Setting("privacySectionUrl"));
 }
 
 void UISettingsPanel::SetSFX() {

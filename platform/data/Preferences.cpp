@@ -7,6 +7,19 @@
 
 #include "platform/Log.h"
 
+namespace {
+
+std::string Describe(DataInUseError::EHolder a_holder, const std::string& a_place) {
+    return a_holder == DataInUseError::EHolder::ANOTHER_COPY
+               ? fmt::format("Another copy is already running on {}", a_place)
+               : fmt::format("Another program is using {}", a_place);
+}
+
+}  // namespace
+
+DataInUseError::DataInUseError(EHolder a_holder, std::string a_place)
+    : std::runtime_error(Describe(a_holder, a_place)), m_holder(a_holder), m_place(std::move(a_place)) {}
+
 Preferences::Preferences(std::shared_ptr<PreferenceStore> a_store)
     : m_store(std::move(a_store)), m_values(m_store->Load()) {}
 

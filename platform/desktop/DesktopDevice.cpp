@@ -2,6 +2,7 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "platform/Log.h"
 #include "platform/desktop/Paths.h"
+#include "platform/services/AnswerLater.h"
 
 namespace {
 
@@ -135,20 +137,37 @@ std::string DesktopDevice::DataFolder() const {
     return Paths::Data();
 }
 
-void DesktopDevice::OpenUrl(const std::string& a_url) {
+void DesktopDevice::OpenUrl(const std::string& a_url, Callback<bool> a_onOpened) {
     // Without a scheme in front, the opener would take the text for an option or a file.
     if (a_url.find(':') == std::string::npos || !std::isalpha(static_cast<unsigned char>(a_url.front()))) {
         Log::Error("Not an address that can be opened: \"{}\"", a_url);
+        Answer(std::move(a_onOpened), false);
         return;
     }
+
+    // The opener, and the browser after it, start as any program does: not with what the game ignores or blocks.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // Every bit, as sigfillset leaves out the two signals that the C library keeps for its threads, which the child
+    // would then start with ignored.
+    sigset_t all, none;
+    std::memset(&all, 0xFF, sizeof all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     std::string program = "xdg-open", url = a_url;
     char* const arguments[] = {program.data(), url.data(), nullptr};
     pid_t opener = 0;
-    if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments, environ))
+    const int error = posix_spawnp(&opener, program.c_str(), nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error) {
         Log::Error("Unable to open {}: {}", a_url, std::strerror(error));
-    else
-        m_openers.push_back(opener);
+        Answer(std::move(a_onOpened), false);
+    } else {
+        m_openers.push_back({opener, a_url, std::move(a_onOpened)});
+    }
 }
 
 void DesktopDevice::PlayLightImpact() {
@@ -158,5 +177,23 @@ void DesktopDevice::PlayLightImpact() {
 }
 
 void DesktopDevice::Poll() {
-    std::erase_if(m_openers, [](pid_t a_opener) { return waitpid(a_opener, nullptr, WNOHANG) != 0; });
+    std::erase_if(m_openers, [this](Opener& a_opener) {
+        int status = 0;
+        const pid_t ended = waitpid(a_opener.id, &status, WNOHANG);
+        if (ended == 0)
+            return false;
+        const bool bOpened = ended == a_opener.id && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!bOpened)
+            Log::Error("Unable to open {}: {}", a_opener.url,
+                       ended != a_opener.id ? std::string("the opener was lost")
+                       : WIFEXITED(status)  ? fmt::format("xdg-open ended with status {}", WEXITSTATUS(status))
+                                            : fmt::format("xdg-open ended by signal {}", WTERMSIG(status)));
+        Answer(std::move(a_opener.onOpened), bOpened);
+        return true;
+    });
+}
+
+void DesktopDevice::Answer(Callback<bool> a_onOpened, bool a_bOpened) {
+    if (a_onOpened)
+        AnswerLater(*this, [a_onOpened, a_bOpened] { a_onOpened(a_bOpened); });
 }

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Device.h"
@@ -18,14 +19,22 @@ public:
     std::optional<MemoryFigures> Memory() const override;
     bool IsNetworkReachable() const override;
     std::string DataFolder() const override;
-    void OpenUrl(const std::string& a_url) override;
+    /// Runs xdg-open, with the signals as a program started afresh has them; the page was opened when it ends well.
+    void OpenUrl(const std::string& a_url, Callback<bool> a_onOpened) override;
     void PlayLightImpact() override;
 
     void Poll() override;
 
 private:
     class Rumble;
+    struct Opener {
+        pid_t id;
+        std::string url;
+        Callback<bool> onOpened;
+    };
+
+    void Answer(Callback<bool> a_onOpened, bool a_bOpened);
 
     std::unique_ptr<Rumble> m_rumble;
-    std::vector<pid_t> m_openers;
+    std::vector<Opener> m_openers;
 };

@@ -26,9 +26,7 @@ struct PangoTypesetter::Fonts {
         pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
 
         const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-        const std::string families =
-            std::string(PangoTextBlock::kMainFamily) + ",Noto Sans,Noto Sans Devanagari," + HanFamily(language);
-        pango_font_description_set_family(font.get(), families.c_str());
+        pango_font_description_set_family(font.get(), Families(language).c_str());
         pango_font_description_set_absolute_size(font.get(), PangoTextBlock::kEm);
         pango_context_set_font_description(context.get(), font.get());
     }
@@ -38,6 +36,10 @@ struct PangoTypesetter::Fonts {
 };
 
 PangoTypesetter::PangoTypesetter() = default;
+
+std::string PangoTypesetter::Families(const std::string& a_language) {
+    return std::string(PangoTextBlock::kMainFamily) + ",Noto Sans,Noto Sans Devanagari," + HanFamily(a_language);
+}
 
 PangoTypesetter::~PangoTypesetter() = default;
 

@@ -16,6 +16,7 @@
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/PangoTypesetter.h"
 #include "platform/desktop/Paths.h"
+#include "platform/desktop/RefusalWindow.h"
 #include "platform/desktop/SdlSoundOutput.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
 #include "platform/desktop/SystemClock.h"
@@ -71,6 +72,7 @@ int RunOnDesktop(const std::function<void()>& a_boot) {
         Run(a_boot);
     } catch (const std::exception& error) {
         std::cerr << kTitle << " cannot run: " << error.what() << '\n';
+        ShowWhyItCannotRun(error);
         status = EXIT_FAILURE;
     }
     SDL_Quit();

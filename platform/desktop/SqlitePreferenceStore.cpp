@@ -239,7 +239,7 @@ void SqlitePreferenceStore::ClaimFolder() {
     m_folderLock = open(m_file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folderLock >= 0 && flock(m_folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(std::exchange(m_folderLock, -1));
-        throw DataInUseError(fmt::format("Another copy is already running on {}", m_file.parent_path().string()));
+        throw DataInUseError(DataInUseError::EHolder::ANOTHER_COPY, m_file.parent_path().string());
     }
 }
 
@@ -256,7 +256,7 @@ PreferenceValues SqlitePreferenceStore::Load() {
             return Open();
         } catch (const SqliteError& error) {
             if (error.MeansInUse())
-                throw DataInUseError(fmt::format("Another program is using {}", m_file.string()));
+                throw DataInUseError(DataInUseError::EHolder::ANOTHER_PROGRAM, m_file.string());
             damage = error.what();
             if (!error.MeansDamage()) {
                 try {

@@ -24,7 +24,7 @@ void UITermsPanel::OnAcceptClick() {
 
 void UITermsPanel::OnPrivacyClick() {
     if (!PrivacyLink.empty())
-        Service<Device>().OpenUrl(PrivacyLink);
+        Service<Device>().OpenUrl(PrivacyLink, {});
 }
 
 void UITermsPanel::Hide() {

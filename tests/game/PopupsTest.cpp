@@ -188,6 +188,31 @@ TEST_F(Settings, LeadToTheTermsAndThePrivacySection) {
                 ElementsAre(EndsWith("/terms-and-privacy"), EndsWith("/terms-and-privacy#privacy")));
 }
 
+TEST_F(Settings, SayWhenNoBrowserOpensAPageAndGiveItsAddress) {
+    Resume(1000);
+    Tap("SettingsButton");
+    Tap("Settings/Terms");
+    game.Advance(1);
+    EXPECT_THAT(game.VisibleTexts(), Not(Contains(HasSubstr("://")))) << "A page that opened";
+
+    game.device->bOpensUrls = false;
+    for (const ESystemLanguage language :
+         {ESystemLanguage::ENGLISH, ESystemLanguage::HINDI, ESystemLanguage::JAPANESE}) {
+        game.device->language = language;
+        game.Launch();
+        for (const char* page : {"Settings/Terms", "Settings/Privacy"}) {
+            Tap("SettingsButton");
+            Tap(page);
+            EXPECT_FALSE(IsShown("Settings"));
+            EXPECT_THAT(game.VisibleTexts(),
+                        Contains(AllOf(EndsWith(game.device->openedUrls.back()),
+                                       Not(StartsWith(game.device->openedUrls.back())), Not(HasSubstr("SID_")))))
+                << page;
+            EXPECT_THAT(game.BadLabels(), IsEmpty()) << page;
+        }
+    }
+}
+
 TEST_F(Settings, ReopenTheConsentFormWhereOneIsRequired) {
     game.vendors.consent->Require();
     Resume(1000);

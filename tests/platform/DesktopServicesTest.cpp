@@ -1,7 +1,9 @@
 #include <netinet/in.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -127,12 +129,71 @@ TEST(DesktopMachine, AnAddressReachesTheOpenerAsOneUntouchedArgument) {
     const Variable path("PATH", folder.Path());
 
     DesktopDevice device;
-    device.OpenUrl("--manual:x");
-    device.OpenUrl("");
-    device.OpenUrl("https://example.org/a b;$(id)");
+    device.OpenUrl("--manual:x", {});
+    device.OpenUrl("", {});
+    device.OpenUrl("https://example.org/a b;$(id)", {});
 
     EXPECT_TRUE(Eventually([&] { return ReadFile(folder / "xdg-open.got") == "1 https://example.org/a b;$(id)"; }));
     EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+/// Ignores SIGPIPE and blocks SIGUSR2 on this thread for as long as it exists, as a game may.
+class SignalsOfAGame {
+public:
+    SignalsOfAGame() : m_oldPipe(std::signal(SIGPIPE, SIG_IGN)) {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGUSR2);
+        pthread_sigmask(SIG_BLOCK, &blocked, &m_oldMask);
+    }
+    ~SignalsOfAGame() {
+        pthread_sigmask(SIG_SETMASK, &m_oldMask, nullptr);
+        std::signal(SIGPIPE, m_oldPipe);
+    }
+
+private:
+    void (*m_oldPipe)(int);
+    sigset_t m_oldMask;
+};
+
+TEST(DesktopMachine, TheOpenerSaysWhetherThePageOpenedAndStartsWithTheSignalsOfAnyProgram) {
+    const TempFolder folder;
+    // It ends with the status that the address names, and notes which signals it was started ignoring or blocking.
+    ASSERT_TRUE(WriteFile(folder / "xdg-open",
+                          "#!/bin/sh\n"
+                          "while read -r line; do case $line in SigBlk*|SigIgn*) echo \"$line\";; esac\n"
+                          "done < /proc/$$/status > \"$0.signals\"\n"
+                          "exit \"${1#*:}\"\n"));
+    fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+
+    const auto device = std::make_shared<DesktopDevice>();
+    Driver driver;
+    driver.services.Provide<Device>(device);
+    driver.Start();
+    const SignalsOfAGame game;
+    const struct {
+        const char* url;
+        bool bOpenerThere;
+        bool bOpened;
+    } cases[] = {
+        {"page:0", true, true},
+        {"page:3", true, false},
+        {"--page:0", true, false},
+        {"page:0", false, false},
+    };
+    for (const auto& [url, bOpenerThere, bOpened] : cases) {
+        SCOPED_TRACE(testing::Message() << url << (bOpenerThere ? "" : " with no opener"));
+        const Variable path("PATH", bOpenerThere ? folder.Path().string() : (folder / "none").string());
+        std::optional<bool> answer;
+        device->OpenUrl(url, Unowned([&](bool a_bOpened) { answer = a_bOpened; }));
+        EXPECT_FALSE(answer) << "answered inside the call";
+        ASSERT_TRUE(Eventually([&] {
+            driver.Step();
+            return answer.has_value();
+        }));
+        EXPECT_EQ(*answer, bOpened);
+    }
+    EXPECT_EQ(ReadFile(folder / "xdg-open.signals"), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
 }
 
 TEST(DesktopMachine, ALineFileKeepsItsNewestLinesWithinItsBounds) {

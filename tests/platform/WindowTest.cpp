@@ -92,8 +92,14 @@ TEST_F(RealWindow, SaysInOneLineWhyItCannotStart) {
 
     expectRefusal(desktop.Launch({TAMBERQUILL_PROBE, "maps/ATLANTIS.json"}), "maps/ATLANTIS.json");
 
+    // A second copy also says it in a window until that is closed; the robustness tests look at that window.
     const auto first = Open();
-    expectRefusal(desktop.Launch({TAMBERQUILL_PROBE}), "already running");
+    const auto second = desktop.Launch({TAMBERQUILL_PROBE});
+    std::string window = desktop.Xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(second->Id())});
+    window.pop_back();
+    desktop.Xdotool({"windowfocus", "--sync", window});
+    desktop.Xdotool({"key", "Escape"});
+    expectRefusal(second, "already running");
 }
 
 TEST_F(RealWindow, WithNoSoundDeviceSaysSoInOneLineAndOnlyThat) {

@@ -84,6 +84,13 @@ std::optional<int> ChildProcess::Wait() {
     return m_status;
 }
 
+bool ChildProcess::HasEnded() {
+    int status = 0;
+    if (!m_status && waitpid(m_id, &status, WNOHANG) == m_id)
+        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return m_status.has_value();
+}
+
 std::string ChildProcess::Output() const {
     return ReadFile(m_outputFile).value_or("");
 }

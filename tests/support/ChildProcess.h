@@ -22,6 +22,8 @@ public:
     void Signal(int a_signal) const;
     /// Its exit status, or 128 plus the signal that ended it; nothing when it is still running after a long wait.
     std::optional<int> Wait();
+    /// Whether it has ended by now, without waiting.
+    bool HasEnded();
 
     std::string Output() const;
     /// False when it has not written that text after a long wait.

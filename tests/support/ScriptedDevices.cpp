@@ -4,11 +4,17 @@
 #include <limits>
 
 #include "platform/Clock.h"
+#include "platform/services/AnswerLater.h"
 
 std::string ScriptedDevice::DataFolder() const {
     if (!m_dataFolder)
         m_dataFolder.emplace();
     return m_dataFolder->Path();
+}
+
+void ScriptedDevice::OpenUrl(const std::string& a_url, Callback<bool> a_onOpened) {
+    openedUrls.push_back(a_url);
+    AnswerLater(*this, [a_onOpened, bOpened = bOpensUrls] { a_onOpened(bOpened); });
 }
 
 void ScriptedWeb::Head(const std::string& a_url, float a_timeoutSeconds, Callback<bool> a_onDone) {

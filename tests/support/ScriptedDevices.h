@@ -17,12 +17,15 @@ public:
     std::optional<MemoryFigures> Memory() const override { return memory; }
     bool IsNetworkReachable() const override { return bNetworkReachable; }
     std::string DataFolder() const override;
-    void OpenUrl(const std::string& a_url) override { openedUrls.push_back(a_url); }
+    /// Answers on the next frame, as bOpensUrls says.
+    void OpenUrl(const std::string& a_url, Callback<bool> a_onOpened) override;
     void PlayLightImpact() override { ++impacts; }
 
     ESystemLanguage language = ESystemLanguage::ENGLISH;
     std::optional<MemoryFigures> memory = MemoryFigures{.availableBytes = 2'000'000'000, .totalBytes = 4'000'000'000};
     bool bNetworkReachable = true;
+    /// Whether a browser takes the addresses handed to it.
+    bool bOpensUrls = true;
     std::vector<std::string> openedUrls;
     int impacts = 0;
 

@@ -47,8 +47,17 @@ std::string VirtualDesktop::Xdotool(std::vector<std::string> a_arguments) {
 }
 
 std::string VirtualDesktop::OnWindow(const std::string& a_title, std::vector<std::string> a_arguments) {
+    const bool bOnlySearch = a_arguments.empty();
     a_arguments.insert(a_arguments.begin(), {"search", "--sync", "--onlyvisible", "--name", a_title});
-    return Xdotool(std::move(a_arguments));
+    // A search fails when a window goes away while it looks at it, as those of a program that has just ended do.
+    for (int tries = 1;; ++tries) {
+        try {
+            return Xdotool(a_arguments);
+        } catch (const std::runtime_error&) {
+            if (!bOnlySearch || tries == 3)
+                throw;
+        }
+    }
 }
 
 void VirtualDesktop::CloseWindow(const std::string& a_title) {

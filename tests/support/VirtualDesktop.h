@@ -15,7 +15,8 @@ public:
                                          const std::vector<std::string>& a_environment = {});
     /// Runs xdotool to its end and gives what it wrote. Throws when it fails.
     std::string Xdotool(std::vector<std::string> a_arguments);
-    /// The same on the visible window of that title, which the arguments call %1.
+    /// The same on the visible window of that title, which the arguments call %1. With no arguments it gives the
+    /// window's id, and tries again when a window that went away meanwhile failed the search.
     std::string OnWindow(const std::string& a_title, std::vector<std::string> a_arguments);
     /// Asks that window to close, as a window manager does for its close button.
     void CloseWindow(const std::string& a_title);

@@ -7,20 +7,20 @@
 
 namespace Orlix::Utils {
 
-void OpenURL(const std::string& a_url, std::string_view /*a_pageTitle*/) {
-    Service<Device>().OpenUrl(a_url);
+void OpenURL(const std::string& a_url, std::string_view /*a_pageTitle*/, Callback<bool> a_onOpened) {
+    Service<Device>().OpenUrl(a_url, std::move(a_onOpened));
 }
 
-void OpenGameStoreUrl() {
-    OpenURL(Setting("storeUrlPrefix") + Setting("applicationId"));
+void OpenGameStoreUrl(Callback<bool> a_onOpened) {
+    OpenURL(Setting("storeUrlPrefix") + Setting("applicationId"), {}, std::move(a_onOpened));
 }
 
-void OpenTermsAndPrivacyUrl() {
-    OpenURL(Setting("termsAndPrivacyUrl"));
+void OpenTermsAndPrivacyUrl(Callback<bool> a_onOpened) {
+    OpenURL(Setting("termsAndPrivacyUrl"), {}, std::move(a_onOpened));
 }
 
-void OpenInstagramUrl() {
-    OpenURL(Setting("socialUrl"));
+void OpenInstagramUrl(Callback<bool> a_onOpened) {
+    OpenURL(Setting("socialUrl"), {}, std::move(a_onOpened));
 }
 
 void SleepAndLogDisable() {

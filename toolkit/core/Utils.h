@@ -4,17 +4,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Event.h"
 #include "platform/Format.h"
 #include "toolkit/core/ExtensionMethods.h"
 
 namespace Orlix::Utils {
 
-/// The title is not used.
-void OpenURL(const std::string& a_url, std::string_view a_pageTitle = {});
+/// The title is not used. On a later frame a_onOpened hears whether the page was opened.
+void OpenURL(const std::string& a_url, std::string_view a_pageTitle = {}, Callback<bool> a_onOpened = {});
 // The addresses of these three are settings.
-void OpenGameStoreUrl();
-void OpenTermsAndPrivacyUrl();
-void OpenInstagramUrl();
+void OpenGameStoreUrl(Callback<bool> a_onOpened = {});
+void OpenTermsAndPrivacyUrl(Callback<bool> a_onOpened = {});
+void OpenInstagramUrl(Callback<bool> a_onOpened = {});
 
 /// Keeps the screen lit, and switches the log off unless this is a development build.
 void SleepAndLogDisable();

@@ -19,9 +19,11 @@ public:
     std::deque<Ref<UIPopupMessage>> InfoPanels;
 
     void ShowInfoPanel(const std::string& a_sid, float a_seconds);
+    /// The same with a text that is already in the player's language.
+    void ShowInfoText(const std::string& a_text, float a_seconds);
 
 private:
-    Task Spawn(std::string a_sid, float a_seconds);
+    Task Spawn(std::string a_text, float a_seconds);
 };
 
 }  // namespace Orlix

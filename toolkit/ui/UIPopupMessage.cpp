@@ -8,8 +8,12 @@
 namespace Orlix {
 
 void UIPopupMessage::Show(const std::string& a_sid, float a_secondsBeforeHiding) {
+    ShowText(Locale::GetText(a_sid), a_secondsBeforeHiding);
+}
+
+void UIPopupMessage::ShowText(const std::string& a_text, float a_secondsBeforeHiding) {
     HideDelayCroutineHandle.Stop();
-    Description->SetText(Locale::GetText(a_sid));
+    Description->SetText(a_text);
     SHE->Show(/*a_bFromHidden=*/true);
     HideDelayCroutineHandle = HideAfter(a_secondsBeforeHiding);
 }

@@ -19,6 +19,8 @@ public:
 
     using Panel::Show;
     void Show(const std::string& a_sid, float a_secondsBeforeHiding);
+    /// With a text that is already in the player's language.
+    void ShowText(const std::string& a_text, float a_secondsBeforeHiding);
     void Hide();
 
 private:
