@@ -27,9 +27,9 @@ namespace {
 constexpr const char* kTitle = "Tamberquill";
 
 /// Everything that the game knows of the world outside it.
-Services DesktopServices(std::shared_ptr<PreferenceStore> a_store, std::shared_ptr<Display> a_window) {
+Services DesktopServices(std::shared_ptr<Preferences> a_preferences, std::shared_ptr<Display> a_window) {
     Services services;
-    services.Provide<Preferences>(std::make_shared<Preferences>(std::move(a_store)));
+    services.Provide<Preferences>(std::move(a_preferences));
     services.Provide<Content>(std::make_shared<Content>(Paths::Content()));
     services.Provide<Display>(std::move(a_window));
     services.Provide<Typesetter>(std::make_shared<PangoTypesetter>());
@@ -51,8 +51,11 @@ void Run(const std::function<void()>& a_boot) {
     const auto store = std::make_shared<SqlitePreferenceStore>(Paths::Data() / "preferences.db");
 
     const LogFile log(Paths::State() / "tamberquill.log");
+    // Before the window, which would flash up when some other program holds the file and the start is refused.
+    auto preferences = std::make_shared<Preferences>(store);
     const auto window = std::make_shared<DesktopWindow>(video, kTitle, Paths::Content() / "art/AppIcon.png");
-    Application application(std::make_shared<SystemClock>(), FreshSeed(), DesktopServices(store, window));
+    Application application(std::make_shared<SystemClock>(), FreshSeed(),
+                            DesktopServices(std::move(preferences), window));
     const DisplayLoss loss(window->Handle(), [&] {
         window->Abandon();
         application.SetFocus(false);
