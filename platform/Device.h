@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/Event.h"
 #include "platform/Service.h"
@@ -26,6 +28,33 @@ enum class ESystemLanguage {
     SPANISH,
     TURKISH,
 };
+
+/// The code that the texts of a language go by, as in the names of the locale files ("JA"): "EN" for a language that
+/// the game has no texts in.
+constexpr std::string_view LocaleCode(ESystemLanguage a_language) {
+    using enum ESystemLanguage;
+    constexpr std::pair<ESystemLanguage, std::string_view> kCodes[] = {
+        {CHINESE, "ZH"},
+        {CHINESE_SIMPLIFIED, "ZH"},
+        {CHINESE_TRADITIONAL, "ZH"},
+        {FRENCH, "FR"},
+        {GERMAN, "DE"},
+        {HINDI, "HI"},
+        {INDONESIAN, "ID"},
+        {ITALIAN, "IT"},
+        {JAPANESE, "JA"},
+        {KOREAN, "KO"},
+        {PORTUGUESE, "PT"},
+        {RUSSIAN, "RU"},
+        {SPANISH, "ES"},
+        {TURKISH, "TR"},
+    };
+    for (const auto& [language, code] : kCodes) {
+        if (language == a_language)
+            return code;
+    }
+    return "EN";
+}
 
 struct MemoryFigures {
     std::int64_t availableBytes = 0;

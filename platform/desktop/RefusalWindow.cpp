@@ -23,32 +23,6 @@
 
 namespace {
 
-/// The code in the name of each language's locale file; in lower case, the language for Pango.
-std::string_view LocaleCode(ESystemLanguage a_language) {
-    using enum ESystemLanguage;
-    constexpr std::pair<ESystemLanguage, std::string_view> kCodes[] = {
-        {CHINESE, "ZH"},
-        {CHINESE_SIMPLIFIED, "ZH"},
-        {CHINESE_TRADITIONAL, "ZH"},
-        {FRENCH, "FR"},
-        {GERMAN, "DE"},
-        {HINDI, "HI"},
-        {INDONESIAN, "ID"},
-        {ITALIAN, "IT"},
-        {JAPANESE, "JA"},
-        {KOREAN, "KO"},
-        {PORTUGUESE, "PT"},
-        {RUSSIAN, "RU"},
-        {SPANISH, "ES"},
-        {TURKISH, "TR"},
-    };
-    for (const auto& [language, code] : kCodes) {
-        if (language == a_language)
-            return code;
-    }
-    return "EN";
-}
-
 std::optional<std::string> TextIn(std::string_view a_code, std::string_view a_sid) {
     const std::optional<std::string> file =
         ReadFile(Paths::Content() / "locales" / ("Locale_" + std::string(a_code) + ".json"));

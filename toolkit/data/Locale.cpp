@@ -90,28 +90,7 @@ void Locale::SetLanguage(ELang a_lang) {
 }
 
 Locale::ELang Locale::SystemLanguageToStr(ESystemLanguage a_language) {
-    using enum ESystemLanguage;
-    constexpr std::pair<ESystemLanguage, ELang> kTranslated[] = {
-        {CHINESE, ELang::ZH},
-        {CHINESE_SIMPLIFIED, ELang::ZH},
-        {CHINESE_TRADITIONAL, ELang::ZH},
-        {FRENCH, ELang::FR},
-        {GERMAN, ELang::DE},
-        {HINDI, ELang::HI},
-        {INDONESIAN, ELang::ID},
-        {ITALIAN, ELang::IT},
-        {JAPANESE, ELang::JA},
-        {KOREAN, ELang::KO},
-        {PORTUGUESE, ELang::PT},
-        {RUSSIAN, ELang::RU},
-        {SPANISH, ELang::ES},
-        {TURKISH, ELang::TR},
-    };
-    for (const auto& [language, lang] : kTranslated) {
-        if (language == a_language)
-            return lang;
-    }
-    return ELang::EN;
+    return StrToLang(LocaleCode(a_language));
 }
 
 Locale::ELang Locale::StrToLang(std::string_view a_code) {
