@@ -16,8 +16,12 @@ BigInt UpgradeConfig::GetUpgradePrice(int a_lvl, int a_sectorOpenedIdx) const {
 }
 
 BigInt UpgradeConfig::GetProductionForStarLvl(const Star& a_star) const {
-    const BigInt base = NerinExtra::Pow(2, a_star.SectorOpenedIdx()) + 1;
-    const Vec2Int fraction = a_star.Lvl() < std::ssize(productionParams) ? productionParams[a_star.Lvl()] : Vec2Int(0);
+    return GetProductionForStarLvl(a_star.Lvl(), a_star.SectorOpenedIdx());
+}
+
+BigInt UpgradeConfig::GetProductionForStarLvl(int a_lvl, int a_sectorOpenedIdx) const {
+    const BigInt base = NerinExtra::Pow(2, a_sectorOpenedIdx) + 1;
+    const Vec2Int fraction = a_lvl < std::ssize(productionParams) ? productionParams[a_lvl] : Vec2Int(0);
     return fraction.x < 2 ? base : base * fraction.x / fraction.y;
 }
 

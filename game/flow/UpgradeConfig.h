@@ -30,6 +30,7 @@ struct UpgradeConfig {
 
     /// What one delivery earns before links and boosts are counted.
     BigInt GetProductionForStarLvl(const Star& a_star) const;
+    BigInt GetProductionForStarLvl(int a_lvl, int a_sectorOpenedIdx) const;
 
     /// The level's row, or the first when it has no usable one. Null when there are no rows.
     const StarUpgradeVisualData* GetUpgradeData(int a_lvl) const;

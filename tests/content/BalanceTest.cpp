@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <boost/json/serialize.hpp>
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <span>
 
+#include "game/flow/UpgradeConfig.h"
+#include "platform/Json.h"
 #include "tests/content/ContentFiles.h"
 #include "tests/content/MapFile.h"
 
@@ -79,27 +82,27 @@ TEST_F(Balance, EndsOfflineIncomeAtTheTwoHoursThatThePopupNames) {
 }
 
 TEST_F(Balance, MakesEveryLevelOfAStarEarnMore) {
-    // A star earns a base of 2 to the power of its country's place in the order of buying, plus 1. A level's row makes
-    // that x / y of it, the fraction cut off, unless x is below 2. The cut can swallow a step for one base and not for
-    // a smaller one (7 / 3 and 5 / 2 give 4 and 5 of 2, but 7 and 7 of 3), so every base that a map can give is tried.
-    size_t countries = 0;
+    // The game's own earnings, on the rows as the game reads them. A star's base grows with its country's place in
+    // the order of buying, and a level's row is a fraction of it, the rest cut off. The cut can swallow a step for one
+    // base and not for a smaller one (7 / 3 and 5 / 2 give 4 and 5 of 2, but 7 and 7 of 3), so every place that a map
+    // can give is tried.
+    int countries = 0;
     for (const auto& modes : {std::span<const char* const>(kContinents), std::span<const char* const>(kEventMaps)}) {
         for (const char* mode : modes)
-            countries = std::max(countries, MapFile::Load(mode).sectors.size());
+            countries = std::max(countries, static_cast<int>(MapFile::Load(mode).sectors.size()));
     }
-    const auto& rows = balance.at_pointer("/upgradeConfig/productionParams").as_array();
-    ASSERT_FALSE(rows.empty());
-    for (size_t place = 0; place < countries; ++place) {
-        const auto base = (static_cast<__int128>(1) << place) + 1;
-        const auto earning = [&](const boost::json::value& a_row) {
-            const int x = a_row.at(0).to_number<int>(), y = a_row.at(1).to_number<int>();
-            return x < 2 ? base : base * x / y;
-        };
-        for (size_t level = 1; level < rows.size(); ++level) {
-            EXPECT_TRUE(earning(rows[level]) > earning(rows[level - 1])) << fmt::format(
+    const auto upgrades =
+        FromJson<Nerin::UpgradeConfig>(boost::json::serialize(balance.at("upgradeConfig")), EJsonMode::STRICT);
+    const int levels = static_cast<int>(upgrades.productionParams.size());
+    ASSERT_GT(levels, 0);
+    for (int place = 0; place < countries; ++place) {
+        for (int level = 1; level < levels; ++level) {
+            const BigInt below = upgrades.GetProductionForStarLvl(level - 1, place);
+            const BigInt earning = upgrades.GetProductionForStarLvl(level, place);
+            EXPECT_TRUE(earning > below) << fmt::format(
                 "balance.json: upgradeConfig.productionParams: at level {} a star earns {}, at level {} "
                 "{}, in the country bought at place {}",
-                level - 1, earning(rows[level - 1]), level, earning(rows[level]), place);
+                level - 1, below, level, earning, place);
         }
     }
 }

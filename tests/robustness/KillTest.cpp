@@ -361,8 +361,15 @@ TEST_F(Kills, InsideTheCommitOfASaveLeaveItOrTheOneBeforeWhole) {
 
     std::map<EFell, int> fell;
     std::map<std::pair<EMoment, EFell>, int> fellAt;
-    for (int kill = 0; kill < Breadth("TAMBERQUILL_KILLS", 4); ++kill) {
+    const auto bothSidesHit = [&] { return fell[EFell::BEFORE_IT_HELD] > 0 && fell[EFell::AFTER_IT_HELD] > 0; };
+    // A busy machine can make a kill miss the side that it aims at, so kills go on being aimed until each side of the
+    // commit frame has been hit. Only aiming that is broken runs into the bound.
+    const int breadth = Breadth("TAMBERQUILL_KILLS", 4), most = 4 * breadth;
+    int kill = 0;
+    for (; kill < breadth || (kill < most && !bothSidesHit()); ++kill) {
         const EMoment moment = kMoments[kill % std::size(kMoments)];
+        if (kill >= breadth && moment == EMoment::START_UP)
+            continue;  // It aims at no commit.
         // Each kill aims at the side that this moment, and then the whole series, has fallen on least.
         const int here = fellAt[{moment, EFell::BEFORE_IT_HELD}] - fellAt[{moment, EFell::AFTER_IT_HELD}];
         const bool bBeforeItHolds = here != 0 ? here < 0 : fell[EFell::BEFORE_IT_HELD] <= fell[EFell::AFTER_IT_HELD];
@@ -393,9 +400,12 @@ TEST_F(Kills, InsideTheCommitOfASaveLeaveItOrTheOneBeforeWhole) {
         CheckTheNextStart(save);
     }
     std::string counts;
-    for (const auto& [where, count] : fell)
+    int kills = 0;
+    for (const auto& [where, count] : fell) {
         counts += fmt::format("\n  {} {}", count, kFell[static_cast<int>(where)]);
-    fmt::print("Where the kills fell:{}\n", counts);
+        kills += count;
+    }
+    fmt::print("Where the {} kills of {} turns fell:{}\n", kills, kill, counts);
     EXPECT_GT(fell[EFell::BEFORE_IT_HELD], 0) << "No kill fell inside a commit before its commit frame was written";
     EXPECT_GT(fell[EFell::AFTER_IT_HELD], 0) << "No kill fell inside a commit after its commit frame was written";
 }

@@ -140,24 +140,37 @@ TEST_F(Campaign, AnInstallFromAClockFarAheadHoldsInterstitialsBackFromNow) {
 }
 
 TEST_F(Campaign, AStoredStartFurtherAheadThanACampaignCanSetIsCutBack) {
+    // A campaign sets the start at most the largest figure that its name can hold after the install.
     constexpr double kLatest = std::numeric_limits<int>::max();
-    const auto storedStart = [] { return AFAttributionSetup::ICD_SAVED().value().generalStart; };
-    LaunchAccepted();
-    for (const DateTime start : {DateTime(9999, 12, 31), DateTime::UtcNow().AddSeconds(kLatest - 60)}) {
+    const auto now = [&] { return DateTime::FromTimePoint(driver.clock->UtcNow()); };
+    struct Kept {
+        DateTime start, launchedFrom, launchedTo;
+    };
+    // Stores a start, starts again on it and saves: what is kept, and the clock on either side of the start.
+    const auto startAgainOn = [&](DateTime a_stored) {
         Tarvex::ICDData saved;
-        saved.generalStart = start;
+        saved.generalStart = a_stored;
         AFAttributionSetup::SetICD_SAVED(saved);
         driver.Step();
         driver.Kill();
+        Kept kept{.launchedFrom = now()};
         LaunchAccepted();
+        kept.launchedTo = now();
         EXPECT_EQ(AdsManager::ShowInter("break"), ON_COOLDOWN);
         driver.LoseFocus();
-        EXPECT_LE(storedStart(), DateTime::UtcNow().AddSeconds(kLatest));
-        EXPECT_GE(storedStart(), std::min(start, DateTime::UtcNow().AddSeconds(kLatest - 60)));
+        kept.start = AFAttributionSetup::ICD_SAVED().value().generalStart;
         driver.GainFocus();
-    }
+        return kept;
+    };
+    LaunchAccepted();
+
+    const Kept cut = startAgainOn(DateTime(9999, 12, 31));
+    EXPECT_THAT(cut.start, AllOf(Ge(cut.launchedFrom.AddSeconds(kLatest)), Le(cut.launchedTo.AddSeconds(kLatest))));
     EXPECT_EQ(driver.log.Count("The stored moment afattrdataset.generalStart lies"), 1);
-    EXPECT_LT(storedStart(), DateTime(2100, 1, 1)) << "the one within bounds has been untouched";
+
+    const DateTime withinTheBound = now().AddSeconds(kLatest - 60);
+    EXPECT_EQ(startAgainOn(withinTheBound).start, withinTheBound);
+    EXPECT_EQ(driver.log.Count("The stored moment afattrdataset.generalStart lies"), 1);
 }
 
 TEST_F(Campaign, ARecordOfAnotherShapeIsKeptBeforeItIsWrittenOverUnread) {
