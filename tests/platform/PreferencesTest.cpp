@@ -493,7 +493,10 @@ TEST_F(StoredPreferences, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
             if (before == EBefore::DAMAGED) {
                 // The key in the table, which the index still gives whole.
                 std::string damaged = ReadFile(file).value();
-                damaged[damaged.find("level\x03") + 1] = 'X';
+                const size_t cell = damaged.find("level\x03");
+                if (cell == std::string::npos || damaged.find("level\x03", cell + 1) != std::string::npos)
+                    return 4;
+                damaged[cell + 1] = 'X';
                 if (!WriteFile(file, damaged))
                     return 1;
             }
