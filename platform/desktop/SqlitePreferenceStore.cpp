@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -77,6 +79,8 @@ public:
                                            SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         m_handle.reset(handle);
         Check(result);
+        // SQLite opens a file that it may not write read-only, before it reads anything of it.
+        m_bOpenedReadOnly = sqlite3_db_readonly(m_handle.get(), "main") == 1;
         Execute("PRAGMA locking_mode=EXCLUSIVE");
     }
 
@@ -86,7 +90,8 @@ public:
         Check(sqlite3_db_config(m_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, a_keep ? 1 : 0, nullptr));
     }
 
-    /// The full check, which also compares each index with its table.
+    /// The full check, which also compares each index with its table, and that the file can take the game's writes:
+    /// a file that passes the check and cannot would lose every save from then on.
     void Verify() {
         const Statement check = Prepare("PRAGMA integrity_check(1)");
         const bool bAnswered = Step(check);
@@ -95,6 +100,11 @@ public:
                 SQLITE_CORRUPT,
                 fmt::format("its integrity check says: {}", bAnswered ? Text(check, 0) : "nothing").c_str());
         }
+        // A write version in the header above 2, the one field of it that reads whole and refuses every write, makes
+        // SQLite take the file as read-only once it has read the first page (of the log, where that has a newer one).
+        if (!m_bOpenedReadOnly && sqlite3_db_readonly(m_handle.get(), "main") == 1)
+            throw SqliteError(SQLITE_CORRUPT, "its header says that it may be read but not written");
+        VerifyTable();
     }
 
     PreferenceValues ReadAll() {
@@ -116,7 +126,7 @@ public:
                     fmt::format("SELECT rowid, key, value FROM preferences NOT INDEXED ORDER BY rowid {}", order)
                         .c_str());
                 while (Step(scan)) {
-                    if (auto value = Value(scan, 2))
+                    if (auto value = Value(scan, 2); value && IsText(scan, 1))
                         rows.try_emplace(sqlite3_column_int64(scan.get(), 0), Row{Text(scan, 1), std::move(*value)});
                 }
             } catch (const SqliteError&) {
@@ -128,8 +138,10 @@ public:
                                 "key {}",
                                 order)
                         .c_str());
-                while (Step(scan))
-                    a_index.push_back({Text(scan, 0), sqlite3_column_int64(scan.get(), 1)});
+                while (Step(scan)) {
+                    if (IsText(scan, 0))
+                        a_index.push_back({Text(scan, 0), sqlite3_column_int64(scan.get(), 1)});
+                }
             } catch (const SqliteError&) {
                 // The same holds for the index.
             }
@@ -141,7 +153,7 @@ public:
                 const Statement find = Prepare("SELECT key, value FROM preferences NOT INDEXED WHERE rowid = ?");
                 Check(sqlite3_bind_int64(find.get(), 1, entry.rowid));
                 if (Step(find)) {
-                    if (auto value = Value(find, 1))
+                    if (auto value = Value(find, 1); value && IsText(find, 0))
                         rows.try_emplace(entry.rowid, Row{Text(find, 0), std::move(*value)});
                 }
             } catch (const SqliteError&) {
@@ -171,6 +183,30 @@ public:
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    /// The table is the game's, `preferences(key TEXT PRIMARY KEY, value)`, or not there yet. Any other key takes the
+    /// game's texts otherwise or not at all (an integer key is the rowid, and refuses them), and a value of a type
+    /// turns some texts into numbers.
+    void VerifyTable() {
+        using Column = std::tuple<std::string, std::string, int>;
+        const Statement columns = Prepare("SELECT name, upper(type), pk FROM pragma_table_info('preferences')");
+        std::vector<Column> shape;
+        while (Step(columns))
+            shape.emplace_back(Text(columns, 0), Text(columns, 1), sqlite3_column_int(columns.get(), 2));
+        if (shape.empty())
+            return;
+        const bool bGamesShape = (shape == std::vector{Column{"key", "TEXT", 1}, Column{"value", "", 0}} ||
+                                  shape == std::vector{Column{"key", "TEXT", 1}, Column{"value", "BLOB", 0}});
+        if (!bGamesShape) {
+            std::vector<std::string> described;
+            for (const auto& [name, type, key] : shape)
+                described.push_back(
+                    fmt::format("{}{}{}", name, type.empty() ? "" : " " + type, key ? " PRIMARY KEY" : ""));
+            throw SqliteError(
+                SQLITE_CORRUPT,
+                fmt::format("its table is not the game's: preferences({})", fmt::join(described, ", ")).c_str());
+        }
+    }
 
     void ReadInto(PreferenceValues& a_values, const char* a_sql) {
         const Statement rows = Prepare(a_sql);
@@ -212,12 +248,19 @@ private:
         Check(sqlite3_bind_text64(a_statement.get(), a_index, a_text.data(), a_text.size(), nullptr, SQLITE_UTF8));
     }
 
+    /// The game's keys are texts, and a key of another type is no row of the game's: the key of a table whose key is
+    /// the rowid, or one that damage changed.
+    static bool IsText(const Statement& a_statement, int a_column) {
+        return sqlite3_column_type(a_statement.get(), a_column) == SQLITE_TEXT;
+    }
+
     static std::string Text(const Statement& a_statement, int a_column) {
         const unsigned char* text = sqlite3_column_text(a_statement.get(), a_column);
         return {text, text + sqlite3_column_bytes(a_statement.get(), a_column)};
     }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_handle{nullptr, sqlite3_close};
+    bool m_bOpenedReadOnly = false;
 };
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path a_file) : m_file(fs::absolute(a_file)) {

@@ -335,6 +335,81 @@ TEST_F(StoredPreferences, AKeyDamagedInTheTableOrTheIndexKeepsItsRecordUnderTheW
     EXPECT_EQ(log.Count("could not be opened: its integrity check says"), 2);
 }
 
+// SQLite reads each of these whole and passes its integrity check, but refuses the game's writes, or changes what they
+// store: each save would fail, or read back otherwise, run after run.
+TEST_F(StoredPreferences, AFileThatReadsButCannotTakeTheGamesWritesIsKeptAsideAndSalvaged) {
+    const auto made = [](const char* a_sql) {
+        return [a_sql](const fs::path& a_file) {
+            sqlite3* db = nullptr;
+            sqlite3_open(a_file.c_str(), &db);
+            const int result = sqlite3_exec(db, a_sql, nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            return result == SQLITE_OK;
+        };
+    };
+    constexpr const char* kNewerVersion = "a write version of 3";
+    const PreferenceValues saved = SaveRows(20, 0, folder / kNewerVersion / "preferences.db");
+    const struct {
+        const char* name;
+        std::function<bool(const fs::path&)> make;
+        PreferenceValues rows;
+    } cases[] = {
+        {kNewerVersion,
+         [](const fs::path& a_file) {
+             std::string bytes = ReadFile(a_file).value();
+             bytes[18] = 3;
+             return WriteFile(a_file, bytes);
+         },
+         saved},
+        // The key is the rowid, which takes no text: no row of it can be the game's.
+        {"an integer key",
+         made("CREATE TABLE preferences(key INTEGER PRIMARY KEY, value BLOB);"
+              "INSERT INTO preferences VALUES (1, 'one'), (2, x'02')"),
+         {}},
+        {"a key that is not unique",
+         made("CREATE TABLE preferences(key TEXT, value);"
+              "INSERT INTO preferences VALUES ('level', 1), ('soft', '10'), ('level', 2)"),
+         {{"level", int64_t{2}}, {"soft", "10"}}},
+        // It would store a text of digits as a number.
+        {"a value of a type",
+         made("CREATE TABLE preferences(key TEXT PRIMARY KEY, value INTEGER);"
+              "INSERT INTO preferences VALUES ('level', 1), ('name', 'Ann')"),
+         {{"level", int64_t{1}}, {"name", "Ann"}}},
+    };
+    const auto expectRows = [](const Preferences& a_preferences, const PreferenceValues& a_rows) {
+        for (const auto& [key, value] : a_rows) {
+            if (const auto* text = std::get_if<std::string>(&value))
+                EXPECT_EQ(a_preferences.GetString(key), *text) << key;
+            else
+                EXPECT_EQ(a_preferences.GetInt(key), std::get<int64_t>(value)) << key;
+        }
+    };
+    for (const auto& [name, make, rows] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path copy = folder / name / "preferences.db";
+        fs::create_directories(copy.parent_path());
+        ASSERT_TRUE(make(copy));
+        ASSERT_TRUE(AsSqliteReadsIt(copy).bHealthy);
+        const std::string damaged = ReadFile(copy).value();
+
+        {
+            const auto preferences = Open(copy);
+            expectRows(*preferences, rows);
+            preferences->SetString("digits", "0123");
+            preferences->Commit();
+            EXPECT_FALSE(preferences->IsFailing());
+        }
+        const auto preferences = Open(copy);
+        expectRows(*preferences, rows);
+        EXPECT_EQ(preferences->GetString("digits"), "0123");
+        EXPECT_FALSE(preferences->Has("1") || preferences->Has("2"));
+        EXPECT_EQ(ReadFile(copy.string() + ".damaged"), damaged);
+        EXPECT_FALSE(fs::exists(copy.string() + ".damaged-2"));
+    }
+    EXPECT_EQ(log.Count("could not be opened"), std::size(cases));
+    EXPECT_EQ(log.Count("were kept as"), std::size(cases));
+}
+
 /// Where a salvage is cut short: by a kill, or by a step that fails as on a full disk.
 enum class EEnd { KILL, FAILURE };
 
@@ -514,6 +589,9 @@ TEST_F(StoredPreferences, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
             preferences->Commit();
             if (before == EBefore::DAMAGED && log.Count("could not yet be stored") != 1)
                 return 3;
+            // A file that may only be read is no damage.
+            if (before != EBefore::DAMAGED && log.Count("could not be opened") != 0)
+                return 5;
             return log.Count("will be tried again") == 1 ? 0 : 2;
         });
 
