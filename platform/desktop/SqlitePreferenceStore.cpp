@@ -129,7 +129,7 @@ public:
                     if (auto value = Value(scan, 2); value && IsText(scan, 1))
                         rows.try_emplace(sqlite3_column_int64(scan.get(), 0), Row{Text(scan, 1), std::move(*value)});
                 }
-            } catch (const SqliteError&) {
+            } catch (const std::exception&) {
                 // The rest is beyond the damage, and the other direction may reach it.
             }
             try {
@@ -142,7 +142,7 @@ public:
                     if (IsText(scan, 0))
                         a_index.push_back({Text(scan, 0), sqlite3_column_int64(scan.get(), 1)});
                 }
-            } catch (const SqliteError&) {
+            } catch (const std::exception&) {
                 // The same holds for the index.
             }
         }
@@ -156,7 +156,7 @@ public:
                     if (auto value = Value(find, 1); value && IsText(find, 0))
                         rows.try_emplace(entry.rowid, Row{Text(find, 0), std::move(*value)});
                 }
-            } catch (const SqliteError&) {
+            } catch (const std::exception&) {
                 // That row is on a damaged page.
             }
         }
@@ -304,15 +304,23 @@ PreferenceValues SqlitePreferenceStore::Load() {
             if (!error.MeansDamage()) {
                 try {
                     return ReadWithoutWriting();
-                } catch (const SqliteError& unreadable) {
+                } catch (const std::exception& unreadable) {
                     damage = unreadable.what();  // Then it is as good as damaged.
                 }
             }
+        } catch (const std::exception& error) {
+            damage = error.what();  // Not SQLite's: the file or its log holds what no reading of it foresaw.
         }
         Log::Error("The preferences in {} could not be opened: {}", m_file.string(), damage);
     }
 
-    const PreferenceValues salvaged = Salvage(source);
+    // Whatever fails in the salvage, the start goes on, and the damaged file is set aside all the same.
+    PreferenceValues salvaged;
+    try {
+        salvaged = Salvage(source);
+    } catch (const std::exception& error) {
+        Log::Error("The salvage of the damaged preferences in {} failed: {}", source.string(), error.what());
+    }
     m_fileIsUnreadable = true;
     try {
         // Now, so that a run that ends before its first save starts the next one from them too.
