@@ -7,8 +7,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,7 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kLogSuffix = "-wal", kAsideSuffix = ".damaged", kSalvageSuffix = ".salvage";
+constexpr std::string_view kLogSuffix = "-wal", kAsideSuffix = ".damaged", kSalvageSuffix = ".salvage",
+                           kCopySuffix = ".copy";
 
 struct SqliteError : std::runtime_error {
     SqliteError(int a_code, const char* a_message) : std::runtime_error(a_message), code(a_code) {}
@@ -49,6 +52,36 @@ bool Exists(const fs::path& a_file) {
 bool AreOneFile(const fs::path& a_first, const fs::path& a_second) {
     std::error_code error;
     return fs::equivalent(a_first, a_second, error);
+}
+
+/// Both are there and hold the same bytes: one file under two names, or a copy of it.
+bool AreTheSame(const fs::path& a_first, const fs::path& a_second) {
+    if (AreOneFile(a_first, a_second))
+        return true;
+    std::error_code error;
+    const auto size = fs::file_size(a_first, error);
+    if (error || fs::file_size(a_second, error) != size || error)
+        return false;
+    std::ifstream first(a_first, std::ios::binary), second(a_second, std::ios::binary);
+    std::vector<char> one(1 << 16), other(one.size());
+    while (first && second) {
+        first.read(one.data(), static_cast<std::streamsize>(one.size()));
+        second.read(other.data(), static_cast<std::streamsize>(other.size()));
+        if (first.gcount() != second.gcount() || !std::equal(one.begin(), one.begin() + first.gcount(), other.begin()))
+            return false;
+    }
+    return first.eof() && second.eof();
+}
+
+/// How a file system that has no second names for a file (vfat, exFAT, some network and user-space ones) refuses one.
+bool MeansNoLinks(const std::error_code& a_error) {
+    for (const std::errc refusal :
+         {std::errc::operation_not_permitted, std::errc::operation_not_supported, std::errc::cross_device_link,
+          std::errc::function_not_supported, std::errc::too_many_links}) {
+        if (a_error == refusal)
+            return true;
+    }
+    return false;
 }
 
 fs::path LogOf(const fs::path& a_file) {
@@ -421,11 +454,16 @@ fs::path SqlitePreferenceStore::AsideNameOfTheFile() const {
     if (!Exists(m_file))
         return {};
     const std::string prefix = WithSuffix(m_file.filename(), kAsideSuffix).string();
+    const fs::path log = LogOf(m_file);
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(m_file.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && !name.ends_with(kLogSuffix) && AreOneFile(entry.path(), m_file))
-            return entry.path();
+    for (fs::directory_iterator entry(m_file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path& aside = entry->path();
+        const std::string name = aside.filename().string();
+        // A copy aside is the file only with the same log, or once the log has gone from beside it.
+        if (name.starts_with(prefix) && !name.ends_with(kLogSuffix) && AreTheSame(aside, m_file) &&
+            (!Exists(log) || AreTheSame(LogOf(aside), log)))
+            return aside;
     }
     return {};
 }
@@ -435,7 +473,9 @@ fs::path SqlitePreferenceStore::AsideNameOfTheFile() const {
 //
 // 1. The damaged file and its log get their names aside as second names of the same files (hard links), the log
 //    first. The next start sees that the file is one of its own names aside, and salvages again from that name, which
-//    has its log beside it whatever comes after.
+//    has its log beside it whatever comes after. Where the file system has no second names, each is copied under a
+//    name of its own, synced, and only then renamed to its name aside, so that a name aside never holds less than the
+//    whole file; the next start knows a copy by its bytes.
 // 2. The new file is written under a name of its own, committed and synced. Only the last step ever opens it, and a
 //    salvage that starts again writes it anew, so a file that was left half written is never taken for a whole one.
 // 3. The log goes from beside the damaged file, as SQLite would play it into the new file. Its name aside keeps it.
@@ -471,25 +511,44 @@ fs::path SqlitePreferenceStore::SetAside() {
     const fs::path log = LogOf(m_file);
     fs::path aside = AsideNameOfTheFile();
     // A name aside whose log is some other file than the one beside the damaged file would lose one of the two.
-    if (aside.empty() || (Exists(log) && Exists(LogOf(aside)) && !AreOneFile(LogOf(aside), log))) {
+    if (aside.empty() || (Exists(log) && Exists(LogOf(aside)) && !AreTheSame(LogOf(aside), log))) {
         // A log aside that is already this one was left by a start that ended before the file's second name.
         const auto isFree = [&](const fs::path& a_name) {
-            return !Exists(a_name) && (!Exists(LogOf(a_name)) || AreOneFile(LogOf(a_name), log));
+            return !Exists(a_name) && (!Exists(LogOf(a_name)) || AreTheSame(LogOf(a_name), log));
         };
         aside = WithSuffix(m_file, kAsideSuffix);
         for (int number = 2; !isFree(aside); ++number)
             aside = WithSuffix(m_file, fmt::format("{}-{}", kAsideSuffix, number));
     }
-    if (Exists(log) && !AreOneFile(LogOf(aside), log)) {
-        Step("keep the log aside");
-        fs::create_hard_link(log, LogOf(aside));
-    }
-    if (Exists(m_file) && !AreOneFile(aside, m_file)) {
-        Step("keep the file aside");
-        fs::create_hard_link(m_file, aside);
-    }
+    if (Exists(log) && !AreTheSame(LogOf(aside), log))
+        KeepAside(log, LogOf(aside), "log");
+    if (Exists(m_file) && !AreTheSame(aside, m_file))
+        KeepAside(m_file, aside, "file");
     SyncFolder();
     return aside;
+}
+
+void SqlitePreferenceStore::KeepAside(const fs::path& a_file, const fs::path& a_aside, std::string_view a_what) {
+    Step(fmt::format("keep the {} aside", a_what));
+    std::error_code error;
+    fs::create_hard_link(a_file, a_aside, error);
+    if (error && !MeansNoLinks(error))
+        throw fs::filesystem_error("link", a_file, a_aside, error);
+    if (error) {
+        const fs::path copy = WithSuffix(m_file, kCopySuffix);
+        try {
+            fs::copy_file(a_file, copy, fs::copy_options::overwrite_existing);
+            SyncFile(copy);
+            Step(fmt::format("name the copy of the {}", a_what));
+            fs::rename(copy, a_aside);
+        } catch (...) {
+            std::error_code ignored;
+            fs::remove(copy, ignored);
+            throw;
+        }
+    }
+    // Before the next name aside, or a change in place, as a power cut could keep one without the other.
+    SyncFolder();
 }
 
 void SqlitePreferenceStore::WriteNewFile(const fs::path& a_file, const PreferenceValues& a_values) {
@@ -509,19 +568,23 @@ void SqlitePreferenceStore::WriteNewFile(const fs::path& a_file, const Preferenc
             database.Execute("COMMIT");
         }
         Step("sync the new file");
-        const int descriptor = open(a_file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0)
-            throw fs::filesystem_error("open", a_file, std::error_code(errno, std::generic_category()));
-        const int synced = fsync(descriptor);
-        const int error = errno;
-        close(descriptor);
-        if (synced != 0)
-            throw fs::filesystem_error("fsync", a_file, std::error_code(error, std::generic_category()));
+        SyncFile(a_file);
     } catch (...) {
         std::error_code ignored;  // The space that it takes, on a disk that may be full.
         fs::remove(a_file, ignored);
         throw;
     }
+}
+
+void SqlitePreferenceStore::SyncFile(const fs::path& a_file) {
+    const int descriptor = open(a_file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw fs::filesystem_error("open", a_file, std::error_code(errno, std::generic_category()));
+    const int synced = fsync(descriptor);
+    const int error = errno;
+    close(descriptor);
+    if (synced != 0)
+        throw fs::filesystem_error("fsync", a_file, std::error_code(error, std::generic_category()));
 }
 
 void SqlitePreferenceStore::Step(std::string_view a_step) {

@@ -40,7 +40,10 @@ private:
     /// Keeps the damaged file and its log aside, and puts a new file holding exactly these values in their place.
     void ReplaceWith(const PreferenceValues& a_values);
     std::filesystem::path SetAside();
+    /// Gives the file a name aside: a second name, or a whole copy where the file system has no second names.
+    void KeepAside(const std::filesystem::path& a_file, const std::filesystem::path& a_aside, std::string_view a_what);
     void WriteNewFile(const std::filesystem::path& a_file, const PreferenceValues& a_values);
+    static void SyncFile(const std::filesystem::path& a_file);
     void Step(std::string_view a_step);
     void SyncFolder() const;
 

@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <set>
 
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Driver.h"
 #include "tests/support/TempFolder.h"
 
@@ -88,6 +90,28 @@ std::vector<std::string> RowsLeftWhole(const std::string& a_healthy, const std::
 std::string Zeroed(std::string a_bytes, size_t a_page) {
     std::fill_n(a_bytes.begin() + static_cast<std::ptrdiff_t>(a_page * kPage), kPage, '\0');
     return a_bytes;
+}
+
+/// How a damaged file is kept aside: under second names of the same file, or as copies where the file system has none.
+enum class EAside { LINKS, COPIES };
+
+/// Runs the test that calls it again, in a process of its own, on a disk that notes each link, rename, removal and sync
+/// in order, in the file that RECORDED_DISK_NOTES names, and that refuses hard links for COPIES as vfat does. True in
+/// that process, which goes on with the test; false in this one, which has checked that the test passed there.
+bool OnARecordedDisk(EAside a_aside) {
+    if (std::getenv("RECORDED_DISK_NOTES"))
+        return true;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const TempFolder folder;
+    ChildProcess process(
+        {fs::read_symlink("/proc/self/exe").string(),
+         fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())},
+        {std::string("LD_PRELOAD=") + TAMBERQUILL_RECORDED_DISK, "RECORDED_DISK_NOTES=" + (folder / "notes").string(),
+         a_aside == EAside::COPIES ? "RECORDED_DISK_NO_LINKS=1" : "RECORDED_DISK_NO_LINKS"},
+        folder / "output");
+    EXPECT_EQ(process.Wait(), 0) << process.Output();
+    EXPECT_NE(process.Output().find("[  PASSED  ] 1 test."), std::string::npos) << process.Output();
+    return false;
 }
 
 class StoredPreferences : public testing::Test {
@@ -413,7 +437,11 @@ TEST_F(StoredPreferences, AFileThatReadsButCannotTakeTheGamesWritesIsKeptAsideAn
 /// Where a salvage is cut short: by a kill, or by a step that fails as on a full disk.
 enum class EEnd { KILL, FAILURE };
 
-TEST_F(StoredPreferences, ASalvageEndedAtAnyStepLosesNoRowAndIsDoneAgain) {
+class SalvageEnded : public StoredPreferences, public testing::WithParamInterface<EAside> {};
+
+TEST_P(SalvageEnded, AtAnyStepLosesNoRowAndIsDoneAgain) {
+    if (GetParam() == EAside::COPIES && !OnARecordedDisk(EAside::COPIES))
+        return;
     // Rows in the file, and more in its log, which does not hold the page that is damaged.
     PreferenceValues rows = SaveRows(200);
     InAnotherProcess([&] {
@@ -478,12 +506,19 @@ TEST_F(StoredPreferences, ASalvageEndedAtAnyStepLosesNoRowAndIsDoneAgain) {
             EXPECT_EQ(ReadFile(copy.string() + ".damaged-wal"), inTheLog);
             EXPECT_FALSE(fs::exists(copy.string() + ".damaged-2"));
             EXPECT_FALSE(fs::exists(copy.string() + ".salvage"));
+            EXPECT_FALSE(fs::exists(copy.string() + ".copy"));
         }
     }
-    EXPECT_EQ(steps.size(), 8u) << fmt::format("{}", fmt::join(steps, ", "));
-    EXPECT_EQ(ends[EEnd::KILL], 8);
-    EXPECT_EQ(ends[EEnd::FAILURE], 8);
+    // Each copy aside is a step of its own, between its sync and its name.
+    const size_t kSteps = GetParam() == EAside::COPIES ? 10 : 8;
+    EXPECT_EQ(steps.size(), kSteps) << fmt::format("{}", fmt::join(steps, ", "));
+    EXPECT_EQ(steps.contains("name the copy of the file"), GetParam() == EAside::COPIES);
+    EXPECT_EQ(ends[EEnd::KILL], kSteps);
+    EXPECT_EQ(ends[EEnd::FAILURE], kSteps);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kept, SalvageEnded, testing::Values(EAside::LINKS, EAside::COPIES),
+                         [](const auto& a_info) { return a_info.param == EAside::LINKS ? "AsLinks" : "AsCopies"; });
 
 TEST_F(StoredPreferences, AFullDiskLeavesTheDamagedFileInPlaceAndALaterWriteStoresTheSalvage) {
     const PreferenceValues rows = SaveRows(100);
