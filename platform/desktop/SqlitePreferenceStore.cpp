@@ -508,6 +508,7 @@ void SqlitePreferenceStore::ReplaceWith(const PreferenceValues& a_values) {
 }
 
 fs::path SqlitePreferenceStore::SetAside() {
+    Step("set the damaged file aside");
     const fs::path log = LogOf(m_file);
     fs::path aside = AsideNameOfTheFile();
     // A name aside whose log is some other file than the one beside the damaged file would lose one of the two.
@@ -524,6 +525,7 @@ fs::path SqlitePreferenceStore::SetAside() {
         KeepAside(log, LogOf(aside), "log");
     if (Exists(m_file) && !AreTheSame(aside, m_file))
         KeepAside(m_file, aside, "file");
+    // Names aside that a salvage cut short left may not be on the disk yet.
     SyncFolder();
     return aside;
 }

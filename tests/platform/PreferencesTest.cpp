@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -510,7 +512,7 @@ TEST_P(SalvageEnded, AtAnyStepLosesNoRowAndIsDoneAgain) {
         }
     }
     // Each copy aside is a step of its own, between its sync and its name.
-    const size_t kSteps = GetParam() == EAside::COPIES ? 10 : 8;
+    const size_t kSteps = GetParam() == EAside::COPIES ? 11 : 9;
     EXPECT_EQ(steps.size(), kSteps) << fmt::format("{}", fmt::join(steps, ", "));
     EXPECT_EQ(steps.contains("name the copy of the file"), GetParam() == EAside::COPIES);
     EXPECT_EQ(ends[EEnd::KILL], kSteps);
@@ -518,6 +520,97 @@ TEST_P(SalvageEnded, AtAnyStepLosesNoRowAndIsDoneAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, SalvageEnded, testing::Values(EAside::LINKS, EAside::COPIES),
+                         [](const auto& a_info) { return a_info.param == EAside::LINKS ? "AsLinks" : "AsCopies"; });
+
+// What a power cut would lose where a sync is missing cannot be shown by a kill, as the page cache outlives the
+// process, so the order of the calls is read instead: first of a salvage that ends once the damaged file and its log
+// have their names aside, then of the one that starts again from them and puts the new file in place.
+class SalvageSyncs : public StoredPreferences, public testing::WithParamInterface<EAside> {};
+
+TEST_P(SalvageSyncs, EachStepBeforeTheNextChangesAnything) {
+    if (!OnARecordedDisk(GetParam()))
+        return;
+    const PreferenceValues rows = SaveRows(50);
+    SaveLevelAndCrash(5);
+    ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+    std::string damaged = ReadFile(file).value();
+    damaged[CellOf(damaged, "record020", std::get<std::string>(rows.at("record020"))) + 3] = 'X';
+    ASSERT_TRUE(WriteFile(file, damaged));
+
+    const fs::path notesFile = std::getenv("RECORDED_DISK_NOTES");
+    const auto note = [&](std::string_view a_line) { std::ofstream(notesFile, std::ios::app) << a_line << '\n'; };
+    const auto salvage = [&](std::string_view a_endAt) {
+        auto store = std::make_shared<SqlitePreferenceStore>(file);
+        store->onSalvageStep = [&](std::string_view a_step) {
+            note(fmt::format("step\t{}", a_step));
+            if (a_step == a_endAt)
+                raise(SIGKILL);
+        };
+        return Preferences(store).GetInt("level");
+    };
+    note("start");
+    InAnotherProcess([&] { return salvage("write the new file"); });
+    note("start again");
+    EXPECT_EQ(salvage(""), 5);
+
+    std::vector<std::vector<std::string>> notes;
+    std::ifstream read(notesFile);
+    for (std::string line; std::getline(read, line);) {
+        std::vector<std::string>& fields = notes.emplace_back();
+        for (std::istringstream in(line); std::getline(in, fields.emplace_back(), '\t');) {
+        }
+        fields.pop_back();
+    }
+    const auto find = [&](size_t a_from, const std::vector<std::string>& a_note) {
+        return static_cast<size_t>(std::find(notes.begin() + a_from, notes.end(), a_note) - notes.begin());
+    };
+    const std::string name = file.string(), folderName = fs::canonical(file.parent_path()).string(),
+                      real = folderName + "/" + file.filename().string();
+    const size_t again = find(0, {"start again"});
+    ASSERT_LT(again, notes.size());
+    const auto isChange = [&](size_t a_at) {
+        const std::vector<std::string>& what = notes[a_at];
+        return (what[0] == "link" || what[0] == "rename" || what[0] == "unlink") && what.back() == "0";
+    };
+    // Before any later change or step.
+    const auto folderSyncedAfter = [&](size_t a_at) {
+        for (size_t next = a_at + 1; next < notes.size(); ++next) {
+            if (notes[next] == std::vector<std::string>{"fsync", folderName, "0"})
+                return true;
+            if (isChange(next) || notes[next][0] == "step" || notes[next][0].starts_with("start"))
+                return false;
+        }
+        return false;
+    };
+    const auto syncedBetween = [&](const std::string& a_file, size_t a_from, size_t a_to) {
+        return find(a_from, {"fsync", a_file, "0"}) < a_to;
+    };
+
+    const char* naming = GetParam() == EAside::LINKS ? "link" : "rename";
+    const std::string from = GetParam() == EAside::LINKS ? name : name + ".copy";
+    for (const auto& [source, aside] : {std::pair{name + "-wal", name + ".damaged-wal"}, {name, name + ".damaged"}}) {
+        SCOPED_TRACE(aside);
+        const size_t named = find(0, {naming, GetParam() == EAside::LINKS ? source : from, aside, "0"});
+        ASSERT_LT(named, again);
+        EXPECT_TRUE(folderSyncedAfter(named));
+        if (GetParam() == EAside::COPIES) {
+            const size_t copied =
+                find(0, {"step", aside.ends_with("-wal") ? "keep the log aside" : "keep the file aside"});
+            EXPECT_TRUE(syncedBetween(real + ".copy", copied, named));
+        }
+    }
+    // Started again, the names aside are already there, but perhaps not yet on the disk.
+    const size_t removed = find(again, {"unlink", name + "-wal", "0"}),
+                 placed = find(again, {"rename", name + ".salvage", name, "0"});
+    ASSERT_LT(removed, placed);
+    ASSERT_LT(placed, notes.size());
+    EXPECT_TRUE(syncedBetween(folderName, find(again, {"step", "set the damaged file aside"}), removed));
+    EXPECT_TRUE(folderSyncedAfter(removed));
+    EXPECT_TRUE(syncedBetween(real + ".salvage", again, placed));
+    EXPECT_TRUE(folderSyncedAfter(placed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, SalvageSyncs, testing::Values(EAside::LINKS, EAside::COPIES),
                          [](const auto& a_info) { return a_info.param == EAside::LINKS ? "AsLinks" : "AsCopies"; });
 
 TEST_F(StoredPreferences, AFullDiskLeavesTheDamagedFileInPlaceAndALaterWriteStoresTheSalvage) {
