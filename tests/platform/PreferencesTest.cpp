@@ -436,6 +436,36 @@ TEST_F(StoredPreferences, AFileThatReadsButCannotTakeTheGamesWritesIsKeptAsideAn
     EXPECT_EQ(log.Count("were kept as"), std::size(cases));
 }
 
+// A replaced row takes a new rowid, so of two rows of one key that no index names, the one with the higher rowid is the
+// newer, whether the table's tree gives them or only the pages do. The older row comes first in both.
+TEST_F(StoredPreferences, OfTwoRowsOfOneKeyThatNoIndexNamesTheNewerIsKept) {
+    fs::create_directories(file.parent_path());
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE preferences(key TEXT, value);"
+                           "INSERT INTO preferences(rowid, key, value) VALUES (7, 'level', 'older'), (8, 'soft', '10'),"
+                           "(9, 'level', 'newer')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string whole = ReadFile(file).value();
+    ASSERT_EQ(whole.size(), 2 * kPage);
+    std::string unreadable = whole;
+    unreadable[100] = 0;  // The schema's page is no page of a tree, and SQLite reads nothing.
+
+    for (const auto& [name, bytes] : {std::pair{"the tree", whole}, {"the pages", unreadable}}) {
+        SCOPED_TRACE(name);
+        const fs::path copy = folder / name / "preferences.db";
+        fs::create_directories(copy.parent_path());
+        ASSERT_TRUE(WriteFile(copy, bytes));
+        const auto preferences = Open(copy);
+        EXPECT_EQ(preferences->GetString("level"), "newer");
+        EXPECT_EQ(preferences->GetString("soft"), "10");
+    }
+    EXPECT_EQ(log.Count("could not be opened"), 2);
+}
+
 /// Where a salvage is cut short: by a kill, or by a step that fails as on a full disk.
 enum class EEnd { KILL, FAILURE };
 
