@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -319,8 +320,18 @@ void SqlitePreferenceStore::ClaimFolder() {
     }
 }
 
+// A file that may not be read would otherwise fail to open as a damaged one does, and be set aside for a new one.
+void SqlitePreferenceStore::RefuseWhatMayNotBeRead() const {
+    const fs::path folder = m_file.parent_path();
+    for (const auto& [place, rights] : {std::pair{folder, R_OK | X_OK}, {m_file, R_OK}, {LogOf(m_file), R_OK}}) {
+        if (faccessat(AT_FDCWD, place.c_str(), rights, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+            throw DataAccessError(place.string(), std::strerror(errno));
+    }
+}
+
 PreferenceValues SqlitePreferenceStore::Load() {
     m_database.reset();
+    RefuseWhatMayNotBeRead();
     fs::path source = AsideNameOfTheFile();
     if (!source.empty()) {
         Log::Error("The salvage of the damaged preferences in {} was cut short, and starts again from {}",

@@ -18,7 +18,8 @@ public:
     explicit SqlitePreferenceStore(std::filesystem::path a_file);
     ~SqlitePreferenceStore() override;
 
-    /// Throws DataInUseError when some other program holds the file.
+    /// Throws DataInUseError when some other program holds the file, and DataAccessError, touching nothing, when this
+    /// one may not read the file, its log or its folder.
     PreferenceValues Load() override;
     void Write(const PreferenceValues& a_values, const PreferenceKeys& a_changed) override;
 
@@ -30,6 +31,7 @@ private:
     class Database;
 
     void ClaimFolder();
+    void RefuseWhatMayNotBeRead() const;
     PreferenceValues Open();
     PreferenceValues ReadWithoutWriting() const;
     /// Every row that some reading of the file and its log still gives, however damaged they are.

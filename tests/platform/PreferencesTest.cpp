@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -755,6 +756,46 @@ TEST_F(StoredPreferences, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
 
         EXPECT_EQ(status, 0) << static_cast<int>(before);
         EXPECT_EQ(Open()->GetInt("level"), 4) << static_cast<int>(before);
+    }
+}
+
+// A file that may not be read is no damage: the start is refused, naming it, and nothing is set aside or written.
+TEST_F(StoredPreferences, AStartThatMayNotReadTheSavesIsRefusedAndTouchesNothing) {
+    constexpr uid_t kNobody = 65534;
+    for (const std::string_view place : {"folder", "file", "log"}) {
+        SCOPED_TRACE(place);
+        const fs::path copy = folder / place / "preferences.db";
+        const int status = InAnotherProcess([&] {
+            // Permissions do not bind the administrator.
+            if (geteuid() == 0 && (chown(folder.Path().c_str(), kNobody, kNobody) != 0 || setuid(kNobody) != 0))
+                return 1;
+            SaveLevelAndCrash(3);
+            fs::copy(file.parent_path(), copy.parent_path());
+            const fs::path denied = place == "folder" ? copy.parent_path()
+                                    : place == "file" ? copy
+                                                      : fs::path(copy.string() + "-wal");
+            const auto listing = [&] {
+                std::set<std::pair<std::string, std::string>> files;
+                for (const auto& entry : fs::directory_iterator(copy.parent_path()))
+                    files.emplace(entry.path().filename(), ReadFile(entry.path()).value_or("?"));
+                return files;
+            };
+            const auto before = listing();
+            fs::permissions(denied, fs::perms::none);
+            try {
+                Open(copy);
+                return 2;
+            } catch (const DataAccessError& error) {
+                if (error.Place() != denied.string() || error.Reason() != std::strerror(EACCES) ||
+                    std::string_view(error.what()) != denied.string() + " may not be read: Permission denied")
+                    return 3;
+            }
+            fs::permissions(denied, fs::perms::owner_all);
+            if (listing() != before || !log.Lines().empty())
+                return 4;
+            return Open(copy)->GetInt("level") == 3 ? 0 : 5;
+        });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
 }
 
