@@ -32,6 +32,20 @@ private:
     std::string m_place;
 };
 
+/// The program lacks the right to read the data: the file, its log or its folder. That is no damage, and nothing was
+/// touched.
+class DataAccessError : public std::runtime_error {
+public:
+    /// a_place is the file or the folder that may not be read, and a_reason the system's, as strerror gives it.
+    DataAccessError(std::string a_place, std::string a_reason);
+
+    const std::string& Place() const { return m_place; }
+    const std::string& Reason() const { return m_reason; }
+
+private:
+    std::string m_place, m_reason;
+};
+
 /// Where preferences rest between runs.
 class PreferenceStore {
 public:

@@ -20,6 +20,11 @@ std::string Describe(DataInUseError::EHolder a_holder, const std::string& a_plac
 DataInUseError::DataInUseError(EHolder a_holder, std::string a_place)
     : std::runtime_error(Describe(a_holder, a_place)), m_holder(a_holder), m_place(std::move(a_place)) {}
 
+DataAccessError::DataAccessError(std::string a_place, std::string a_reason)
+    : std::runtime_error(fmt::format("{} may not be read: {}", a_place, a_reason)),
+      m_place(std::move(a_place)),
+      m_reason(std::move(a_reason)) {}
+
 Preferences::Preferences(std::shared_ptr<PreferenceStore> a_store)
     : m_store(std::move(a_store)), m_values(m_store->Load()) {}
 

@@ -274,20 +274,22 @@ void RunWindow(const std::string& a_title, const Page& a_page) {
 
 void ShowWhyItCannotRun(const std::exception& a_reason) {
     const auto* inUse = dynamic_cast<const DataInUseError*>(&a_reason);
-    if (!inUse)
+    const auto* denied = dynamic_cast<const DataAccessError*>(&a_reason);
+    if (!inUse && !denied)
         return;
 
     const ESystemLanguage language = DesktopDevice().Language();
     std::string code(LocaleCode(language));
     for (char& letter : code)
         letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    const bool bAnotherCopy = inUse->Holder() == DataInUseError::EHolder::ANOTHER_COPY;
+    const char* why = denied                                                     ? "SID_CANNOT_RUN_NO_ACCESS"
+                      : inUse->Holder() == DataInUseError::EHolder::ANOTHER_COPY ? "SID_CANNOT_RUN_ANOTHER_COPY"
+                                                                                 : "SID_CANNOT_RUN_ANOTHER_PROGRAM";
 
     const std::string title = StartText("SID_CANNOT_RUN_TITLE", language, "Tamberquill");
-    const Page page(code, title,
-                    StartText(bAnotherCopy ? "SID_CANNOT_RUN_ANOTHER_COPY" : "SID_CANNOT_RUN_ANOTHER_PROGRAM", language,
-                              a_reason.what()),
-                    inUse->Place(), StartText("SID_CANNOT_RUN_CLOSE", language, "OK"));
+    const Page page(code, title, StartText(why, language, a_reason.what()),
+                    denied ? denied->Place() + "\n" + denied->Reason() : inUse->Place(),
+                    StartText("SID_CANNOT_RUN_CLOSE", language, "OK"));
     try {
         RunWindow(title, page);
     } catch (const std::exception&) {

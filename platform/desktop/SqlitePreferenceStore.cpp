@@ -2,15 +2,20 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,7 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kLogSuffix = "-wal", kAsideSuffix = ".damaged", kSalvageSuffix = ".salvage";
+constexpr std::string_view kLogSuffix = "-wal", kAsideSuffix = ".damaged", kSalvageSuffix = ".salvage",
+                           kCopySuffix = ".copy";
 
 struct SqliteError : std::runtime_error {
     SqliteError(int a_code, const char* a_message) : std::runtime_error(a_message), code(a_code) {}
@@ -47,6 +53,36 @@ bool Exists(const fs::path& a_file) {
 bool AreOneFile(const fs::path& a_first, const fs::path& a_second) {
     std::error_code error;
     return fs::equivalent(a_first, a_second, error);
+}
+
+/// Both are there and hold the same bytes: one file under two names, or a copy of it.
+bool AreTheSame(const fs::path& a_first, const fs::path& a_second) {
+    if (AreOneFile(a_first, a_second))
+        return true;
+    std::error_code error;
+    const auto size = fs::file_size(a_first, error);
+    if (error || fs::file_size(a_second, error) != size || error)
+        return false;
+    std::ifstream first(a_first, std::ios::binary), second(a_second, std::ios::binary);
+    std::vector<char> one(1 << 16), other(one.size());
+    while (first && second) {
+        first.read(one.data(), static_cast<std::streamsize>(one.size()));
+        second.read(other.data(), static_cast<std::streamsize>(other.size()));
+        if (first.gcount() != second.gcount() || !std::equal(one.begin(), one.begin() + first.gcount(), other.begin()))
+            return false;
+    }
+    return first.eof() && second.eof();
+}
+
+/// How a file system that has no second names for a file (vfat, exFAT, some network and user-space ones) refuses one.
+bool MeansNoLinks(const std::error_code& a_error) {
+    for (const std::errc refusal :
+         {std::errc::operation_not_permitted, std::errc::operation_not_supported, std::errc::cross_device_link,
+          std::errc::function_not_supported, std::errc::too_many_links}) {
+        if (a_error == refusal)
+            return true;
+    }
+    return false;
 }
 
 fs::path LogOf(const fs::path& a_file) {
@@ -77,6 +113,8 @@ public:
                                            SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         m_handle.reset(handle);
         Check(result);
+        // SQLite opens a file that it may not write read-only, before it reads anything of it.
+        m_bOpenedReadOnly = sqlite3_db_readonly(m_handle.get(), "main") == 1;
         Execute("PRAGMA locking_mode=EXCLUSIVE");
     }
 
@@ -86,7 +124,8 @@ public:
         Check(sqlite3_db_config(m_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, a_keep ? 1 : 0, nullptr));
     }
 
-    /// The full check, which also compares each index with its table.
+    /// The full check, which also compares each index with its table, and that the file can take the game's writes:
+    /// a file that passes the check and cannot would lose every save from then on.
     void Verify() {
         const Statement check = Prepare("PRAGMA integrity_check(1)");
         const bool bAnswered = Step(check);
@@ -95,6 +134,11 @@ public:
                 SQLITE_CORRUPT,
                 fmt::format("its integrity check says: {}", bAnswered ? Text(check, 0) : "nothing").c_str());
         }
+        // A write version in the header above 2, the one field of it that reads whole and refuses every write, makes
+        // SQLite take the file as read-only once it has read the first page (of the log, where that has a newer one).
+        if (!m_bOpenedReadOnly && sqlite3_db_readonly(m_handle.get(), "main") == 1)
+            throw SqliteError(SQLITE_CORRUPT, "its header says that it may be read but not written");
+        VerifyTable();
     }
 
     PreferenceValues ReadAll() {
@@ -116,10 +160,10 @@ public:
                     fmt::format("SELECT rowid, key, value FROM preferences NOT INDEXED ORDER BY rowid {}", order)
                         .c_str());
                 while (Step(scan)) {
-                    if (auto value = Value(scan, 2))
+                    if (auto value = Value(scan, 2); value && IsText(scan, 1))
                         rows.try_emplace(sqlite3_column_int64(scan.get(), 0), Row{Text(scan, 1), std::move(*value)});
                 }
-            } catch (const SqliteError&) {
+            } catch (const std::exception&) {
                 // The rest is beyond the damage, and the other direction may reach it.
             }
             try {
@@ -128,9 +172,11 @@ public:
                                 "key {}",
                                 order)
                         .c_str());
-                while (Step(scan))
-                    a_index.push_back({Text(scan, 0), sqlite3_column_int64(scan.get(), 1)});
-            } catch (const SqliteError&) {
+                while (Step(scan)) {
+                    if (IsText(scan, 0))
+                        a_index.push_back({Text(scan, 0), sqlite3_column_int64(scan.get(), 1)});
+                }
+            } catch (const std::exception&) {
                 // The same holds for the index.
             }
         }
@@ -141,10 +187,10 @@ public:
                 const Statement find = Prepare("SELECT key, value FROM preferences NOT INDEXED WHERE rowid = ?");
                 Check(sqlite3_bind_int64(find.get(), 1, entry.rowid));
                 if (Step(find)) {
-                    if (auto value = Value(find, 1))
+                    if (auto value = Value(find, 1); value && IsText(find, 0))
                         rows.try_emplace(entry.rowid, Row{Text(find, 0), std::move(*value)});
                 }
-            } catch (const SqliteError&) {
+            } catch (const std::exception&) {
                 // That row is on a damaged page.
             }
         }
@@ -171,6 +217,30 @@ public:
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    /// The table is the game's, `preferences(key TEXT PRIMARY KEY, value)`, or not there yet. Any other key takes the
+    /// game's texts otherwise or not at all (an integer key is the rowid, and refuses them), and a value of a type
+    /// turns some texts into numbers.
+    void VerifyTable() {
+        using Column = std::tuple<std::string, std::string, int>;
+        const Statement columns = Prepare("SELECT name, upper(type), pk FROM pragma_table_info('preferences')");
+        std::vector<Column> shape;
+        while (Step(columns))
+            shape.emplace_back(Text(columns, 0), Text(columns, 1), sqlite3_column_int(columns.get(), 2));
+        if (shape.empty())
+            return;
+        const bool bGamesShape = (shape == std::vector{Column{"key", "TEXT", 1}, Column{"value", "", 0}} ||
+                                  shape == std::vector{Column{"key", "TEXT", 1}, Column{"value", "BLOB", 0}});
+        if (!bGamesShape) {
+            std::vector<std::string> described;
+            for (const auto& [name, type, key] : shape)
+                described.push_back(
+                    fmt::format("{}{}{}", name, type.empty() ? "" : " " + type, key ? " PRIMARY KEY" : ""));
+            throw SqliteError(
+                SQLITE_CORRUPT,
+                fmt::format("its table is not the game's: preferences({})", fmt::join(described, ", ")).c_str());
+        }
+    }
 
     void ReadInto(PreferenceValues& a_values, const char* a_sql) {
         const Statement rows = Prepare(a_sql);
@@ -212,12 +282,19 @@ private:
         Check(sqlite3_bind_text64(a_statement.get(), a_index, a_text.data(), a_text.size(), nullptr, SQLITE_UTF8));
     }
 
+    /// The game's keys are texts, and a key of another type is no row of the game's: the key of a table whose key is
+    /// the rowid, or one that damage changed.
+    static bool IsText(const Statement& a_statement, int a_column) {
+        return sqlite3_column_type(a_statement.get(), a_column) == SQLITE_TEXT;
+    }
+
     static std::string Text(const Statement& a_statement, int a_column) {
         const unsigned char* text = sqlite3_column_text(a_statement.get(), a_column);
         return {text, text + sqlite3_column_bytes(a_statement.get(), a_column)};
     }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_handle{nullptr, sqlite3_close};
+    bool m_bOpenedReadOnly = false;
 };
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path a_file) : m_file(fs::absolute(a_file)) {
@@ -243,8 +320,18 @@ void SqlitePreferenceStore::ClaimFolder() {
     }
 }
 
+// A file that may not be read would otherwise fail to open as a damaged one does, and be set aside for a new one.
+void SqlitePreferenceStore::RefuseWhatMayNotBeRead() const {
+    const fs::path folder = m_file.parent_path();
+    for (const auto& [place, rights] : {std::pair{folder, R_OK | X_OK}, {m_file, R_OK}, {LogOf(m_file), R_OK}}) {
+        if (faccessat(AT_FDCWD, place.c_str(), rights, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+            throw DataAccessError(place.string(), std::strerror(errno));
+    }
+}
+
 PreferenceValues SqlitePreferenceStore::Load() {
     m_database.reset();
+    RefuseWhatMayNotBeRead();
     fs::path source = AsideNameOfTheFile();
     if (!source.empty()) {
         Log::Error("The salvage of the damaged preferences in {} was cut short, and starts again from {}",
@@ -261,15 +348,23 @@ PreferenceValues SqlitePreferenceStore::Load() {
             if (!error.MeansDamage()) {
                 try {
                     return ReadWithoutWriting();
-                } catch (const SqliteError& unreadable) {
+                } catch (const std::exception& unreadable) {
                     damage = unreadable.what();  // Then it is as good as damaged.
                 }
             }
+        } catch (const std::exception& error) {
+            damage = error.what();  // Not SQLite's: the file or its log holds what no reading of it foresaw.
         }
         Log::Error("The preferences in {} could not be opened: {}", m_file.string(), damage);
     }
 
-    const PreferenceValues salvaged = Salvage(source);
+    // Whatever fails in the salvage, the start goes on, and the damaged file is set aside all the same.
+    PreferenceValues salvaged;
+    try {
+        salvaged = Salvage(source);
+    } catch (const std::exception& error) {
+        Log::Error("The salvage of the damaged preferences in {} failed: {}", source.string(), error.what());
+    }
     m_fileIsUnreadable = true;
     try {
         // Now, so that a run that ends before its first save starts the next one from them too.
@@ -370,11 +465,16 @@ fs::path SqlitePreferenceStore::AsideNameOfTheFile() const {
     if (!Exists(m_file))
         return {};
     const std::string prefix = WithSuffix(m_file.filename(), kAsideSuffix).string();
+    const fs::path log = LogOf(m_file);
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(m_file.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && !name.ends_with(kLogSuffix) && AreOneFile(entry.path(), m_file))
-            return entry.path();
+    for (fs::directory_iterator entry(m_file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path& aside = entry->path();
+        const std::string name = aside.filename().string();
+        // A copy aside is the file only with the same log, or once the log has gone from beside it.
+        if (name.starts_with(prefix) && !name.ends_with(kLogSuffix) && AreTheSame(aside, m_file) &&
+            (!Exists(log) || AreTheSame(LogOf(aside), log)))
+            return aside;
     }
     return {};
 }
@@ -384,7 +484,9 @@ fs::path SqlitePreferenceStore::AsideNameOfTheFile() const {
 //
 // 1. The damaged file and its log get their names aside as second names of the same files (hard links), the log
 //    first. The next start sees that the file is one of its own names aside, and salvages again from that name, which
-//    has its log beside it whatever comes after.
+//    has its log beside it whatever comes after. Where the file system has no second names, each is copied under a
+//    name of its own, synced, and only then renamed to its name aside, so that a name aside never holds less than the
+//    whole file; the next start knows a copy by its bytes.
 // 2. The new file is written under a name of its own, committed and synced. Only the last step ever opens it, and a
 //    salvage that starts again writes it anew, so a file that was left half written is never taken for a whole one.
 // 3. The log goes from beside the damaged file, as SQLite would play it into the new file. Its name aside keeps it.
@@ -417,28 +519,49 @@ void SqlitePreferenceStore::ReplaceWith(const PreferenceValues& a_values) {
 }
 
 fs::path SqlitePreferenceStore::SetAside() {
+    Step("set the damaged file aside");
     const fs::path log = LogOf(m_file);
     fs::path aside = AsideNameOfTheFile();
     // A name aside whose log is some other file than the one beside the damaged file would lose one of the two.
-    if (aside.empty() || (Exists(log) && Exists(LogOf(aside)) && !AreOneFile(LogOf(aside), log))) {
+    if (aside.empty() || (Exists(log) && Exists(LogOf(aside)) && !AreTheSame(LogOf(aside), log))) {
         // A log aside that is already this one was left by a start that ended before the file's second name.
         const auto isFree = [&](const fs::path& a_name) {
-            return !Exists(a_name) && (!Exists(LogOf(a_name)) || AreOneFile(LogOf(a_name), log));
+            return !Exists(a_name) && (!Exists(LogOf(a_name)) || AreTheSame(LogOf(a_name), log));
         };
         aside = WithSuffix(m_file, kAsideSuffix);
         for (int number = 2; !isFree(aside); ++number)
             aside = WithSuffix(m_file, fmt::format("{}-{}", kAsideSuffix, number));
     }
-    if (Exists(log) && !AreOneFile(LogOf(aside), log)) {
-        Step("keep the log aside");
-        fs::create_hard_link(log, LogOf(aside));
-    }
-    if (Exists(m_file) && !AreOneFile(aside, m_file)) {
-        Step("keep the file aside");
-        fs::create_hard_link(m_file, aside);
-    }
+    if (Exists(log) && !AreTheSame(LogOf(aside), log))
+        KeepAside(log, LogOf(aside), "log");
+    if (Exists(m_file) && !AreTheSame(aside, m_file))
+        KeepAside(m_file, aside, "file");
+    // Names aside that a salvage cut short left may not be on the disk yet.
     SyncFolder();
     return aside;
+}
+
+void SqlitePreferenceStore::KeepAside(const fs::path& a_file, const fs::path& a_aside, std::string_view a_what) {
+    Step(fmt::format("keep the {} aside", a_what));
+    std::error_code error;
+    fs::create_hard_link(a_file, a_aside, error);
+    if (error && !MeansNoLinks(error))
+        throw fs::filesystem_error("link", a_file, a_aside, error);
+    if (error) {
+        const fs::path copy = WithSuffix(m_file, kCopySuffix);
+        try {
+            fs::copy_file(a_file, copy, fs::copy_options::overwrite_existing);
+            SyncFile(copy);
+            Step(fmt::format("name the copy of the {}", a_what));
+            fs::rename(copy, a_aside);
+        } catch (...) {
+            std::error_code ignored;
+            fs::remove(copy, ignored);
+            throw;
+        }
+    }
+    // Before the next name aside, or a change in place, as a power cut could keep one without the other.
+    SyncFolder();
 }
 
 void SqlitePreferenceStore::WriteNewFile(const fs::path& a_file, const PreferenceValues& a_values) {
@@ -458,19 +581,23 @@ void SqlitePreferenceStore::WriteNewFile(const fs::path& a_file, const Preferenc
             database.Execute("COMMIT");
         }
         Step("sync the new file");
-        const int descriptor = open(a_file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0)
-            throw fs::filesystem_error("open", a_file, std::error_code(errno, std::generic_category()));
-        const int synced = fsync(descriptor);
-        const int error = errno;
-        close(descriptor);
-        if (synced != 0)
-            throw fs::filesystem_error("fsync", a_file, std::error_code(error, std::generic_category()));
+        SyncFile(a_file);
     } catch (...) {
         std::error_code ignored;  // The space that it takes, on a disk that may be full.
         fs::remove(a_file, ignored);
         throw;
     }
+}
+
+void SqlitePreferenceStore::SyncFile(const fs::path& a_file) {
+    const int descriptor = open(a_file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw fs::filesystem_error("open", a_file, std::error_code(errno, std::generic_category()));
+    const int synced = fsync(descriptor);
+    const int error = errno;
+    close(descriptor);
+    if (synced != 0)
+        throw fs::filesystem_error("fsync", a_file, std::error_code(error, std::generic_category()));
 }
 
 void SqlitePreferenceStore::Step(std::string_view a_step) {

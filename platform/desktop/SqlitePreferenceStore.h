@@ -18,7 +18,8 @@ public:
     explicit SqlitePreferenceStore(std::filesystem::path a_file);
     ~SqlitePreferenceStore() override;
 
-    /// Throws DataInUseError when some other program holds the file.
+    /// Throws DataInUseError when some other program holds the file, and DataAccessError, touching nothing, when this
+    /// one may not read the file, its log or its folder.
     PreferenceValues Load() override;
     void Write(const PreferenceValues& a_values, const PreferenceKeys& a_changed) override;
 
@@ -30,6 +31,7 @@ private:
     class Database;
 
     void ClaimFolder();
+    void RefuseWhatMayNotBeRead() const;
     PreferenceValues Open();
     PreferenceValues ReadWithoutWriting() const;
     /// Every row that some reading of the file and its log still gives, however damaged they are.
@@ -40,7 +42,10 @@ private:
     /// Keeps the damaged file and its log aside, and puts a new file holding exactly these values in their place.
     void ReplaceWith(const PreferenceValues& a_values);
     std::filesystem::path SetAside();
+    /// Gives the file a name aside: a second name, or a whole copy where the file system has no second names.
+    void KeepAside(const std::filesystem::path& a_file, const std::filesystem::path& a_aside, std::string_view a_what);
     void WriteNewFile(const std::filesystem::path& a_file, const PreferenceValues& a_values);
+    static void SyncFile(const std::filesystem::path& a_file);
     void Step(std::string_view a_step);
     void SyncFolder() const;
 

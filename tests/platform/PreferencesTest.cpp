@@ -10,11 +10,16 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Driver.h"
 #include "tests/support/TempFolder.h"
 
@@ -88,6 +93,28 @@ std::vector<std::string> RowsLeftWhole(const std::string& a_healthy, const std::
 std::string Zeroed(std::string a_bytes, size_t a_page) {
     std::fill_n(a_bytes.begin() + static_cast<std::ptrdiff_t>(a_page * kPage), kPage, '\0');
     return a_bytes;
+}
+
+/// How a damaged file is kept aside: under second names of the same file, or as copies where the file system has none.
+enum class EAside { LINKS, COPIES };
+
+/// Runs the test that calls it again, in a process of its own, on a disk that notes each link, rename, removal and sync
+/// in order, in the file that RECORDED_DISK_NOTES names, and that refuses hard links for COPIES as vfat does. True in
+/// that process, which goes on with the test; false in this one, which has checked that the test passed there.
+bool OnARecordedDisk(EAside a_aside) {
+    if (std::getenv("RECORDED_DISK_NOTES"))
+        return true;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const TempFolder folder;
+    ChildProcess process(
+        {fs::read_symlink("/proc/self/exe").string(),
+         fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())},
+        {std::string("LD_PRELOAD=") + TAMBERQUILL_RECORDED_DISK, "RECORDED_DISK_NOTES=" + (folder / "notes").string(),
+         a_aside == EAside::COPIES ? "RECORDED_DISK_NO_LINKS=1" : "RECORDED_DISK_NO_LINKS"},
+        folder / "output");
+    EXPECT_EQ(process.Wait(), 0) << process.Output();
+    EXPECT_NE(process.Output().find("[  PASSED  ] 1 test."), std::string::npos) << process.Output();
+    return false;
 }
 
 class StoredPreferences : public testing::Test {
@@ -335,10 +362,119 @@ TEST_F(StoredPreferences, AKeyDamagedInTheTableOrTheIndexKeepsItsRecordUnderTheW
     EXPECT_EQ(log.Count("could not be opened: its integrity check says"), 2);
 }
 
+// SQLite reads each of these whole and passes its integrity check, but refuses the game's writes, or changes what they
+// store: each save would fail, or read back otherwise, run after run.
+TEST_F(StoredPreferences, AFileThatReadsButCannotTakeTheGamesWritesIsKeptAsideAndSalvaged) {
+    const auto made = [](const char* a_sql) {
+        return [a_sql](const fs::path& a_file) {
+            sqlite3* db = nullptr;
+            sqlite3_open(a_file.c_str(), &db);
+            const int result = sqlite3_exec(db, a_sql, nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            return result == SQLITE_OK;
+        };
+    };
+    constexpr const char* kNewerVersion = "a write version of 3";
+    const PreferenceValues saved = SaveRows(20, 0, folder / kNewerVersion / "preferences.db");
+    const struct {
+        const char* name;
+        std::function<bool(const fs::path&)> make;
+        PreferenceValues rows;
+    } cases[] = {
+        {kNewerVersion,
+         [](const fs::path& a_file) {
+             std::string bytes = ReadFile(a_file).value();
+             bytes[18] = 3;
+             return WriteFile(a_file, bytes);
+         },
+         saved},
+        // The key is the rowid, which takes no text: no row of it can be the game's.
+        {"an integer key",
+         made("CREATE TABLE preferences(key INTEGER PRIMARY KEY, value BLOB);"
+              "INSERT INTO preferences VALUES (1, 'one'), (2, x'02')"),
+         {}},
+        {"a key that is not unique",
+         made("CREATE TABLE preferences(key TEXT, value);"
+              "INSERT INTO preferences VALUES ('level', 1), ('soft', '10'), ('level', 2)"),
+         {{"level", int64_t{2}}, {"soft", "10"}}},
+        // It would store a text of digits as a number.
+        {"a value of a type",
+         made("CREATE TABLE preferences(key TEXT PRIMARY KEY, value INTEGER);"
+              "INSERT INTO preferences VALUES ('level', 1), ('name', 'Ann')"),
+         {{"level", int64_t{1}}, {"name", "Ann"}}},
+    };
+    const auto expectRows = [](const Preferences& a_preferences, const PreferenceValues& a_rows) {
+        for (const auto& [key, value] : a_rows) {
+            if (const auto* text = std::get_if<std::string>(&value))
+                EXPECT_EQ(a_preferences.GetString(key), *text) << key;
+            else
+                EXPECT_EQ(a_preferences.GetInt(key), std::get<int64_t>(value)) << key;
+        }
+    };
+    for (const auto& [name, make, rows] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path copy = folder / name / "preferences.db";
+        fs::create_directories(copy.parent_path());
+        ASSERT_TRUE(make(copy));
+        ASSERT_TRUE(AsSqliteReadsIt(copy).bHealthy);
+        const std::string damaged = ReadFile(copy).value();
+
+        {
+            const auto preferences = Open(copy);
+            expectRows(*preferences, rows);
+            preferences->SetString("digits", "0123");
+            preferences->Commit();
+            EXPECT_FALSE(preferences->IsFailing());
+        }
+        const auto preferences = Open(copy);
+        expectRows(*preferences, rows);
+        EXPECT_EQ(preferences->GetString("digits"), "0123");
+        EXPECT_FALSE(preferences->Has("1") || preferences->Has("2"));
+        EXPECT_EQ(ReadFile(copy.string() + ".damaged"), damaged);
+        EXPECT_FALSE(fs::exists(copy.string() + ".damaged-2"));
+    }
+    EXPECT_EQ(log.Count("could not be opened"), std::size(cases));
+    EXPECT_EQ(log.Count("were kept as"), std::size(cases));
+}
+
+// A replaced row takes a new rowid, so of two rows of one key that no index names, the one with the higher rowid is the
+// newer, whether the table's tree gives them or only the pages do. The older row comes first in both.
+TEST_F(StoredPreferences, OfTwoRowsOfOneKeyThatNoIndexNamesTheNewerIsKept) {
+    fs::create_directories(file.parent_path());
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE preferences(key TEXT, value);"
+                           "INSERT INTO preferences(rowid, key, value) VALUES (7, 'level', 'older'), (8, 'soft', '10'),"
+                           "(9, 'level', 'newer')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string whole = ReadFile(file).value();
+    ASSERT_EQ(whole.size(), 2 * kPage);
+    std::string unreadable = whole;
+    unreadable[100] = 0;  // The schema's page is no page of a tree, and SQLite reads nothing.
+
+    for (const auto& [name, bytes] : {std::pair{"the tree", whole}, {"the pages", unreadable}}) {
+        SCOPED_TRACE(name);
+        const fs::path copy = folder / name / "preferences.db";
+        fs::create_directories(copy.parent_path());
+        ASSERT_TRUE(WriteFile(copy, bytes));
+        const auto preferences = Open(copy);
+        EXPECT_EQ(preferences->GetString("level"), "newer");
+        EXPECT_EQ(preferences->GetString("soft"), "10");
+    }
+    EXPECT_EQ(log.Count("could not be opened"), 2);
+}
+
 /// Where a salvage is cut short: by a kill, or by a step that fails as on a full disk.
 enum class EEnd { KILL, FAILURE };
 
-TEST_F(StoredPreferences, ASalvageEndedAtAnyStepLosesNoRowAndIsDoneAgain) {
+class SalvageEnded : public StoredPreferences, public testing::WithParamInterface<EAside> {};
+
+TEST_P(SalvageEnded, AtAnyStepLosesNoRowAndIsDoneAgain) {
+    if (GetParam() == EAside::COPIES && !OnARecordedDisk(EAside::COPIES))
+        return;
     // Rows in the file, and more in its log, which does not hold the page that is damaged.
     PreferenceValues rows = SaveRows(200);
     InAnotherProcess([&] {
@@ -403,12 +539,110 @@ TEST_F(StoredPreferences, ASalvageEndedAtAnyStepLosesNoRowAndIsDoneAgain) {
             EXPECT_EQ(ReadFile(copy.string() + ".damaged-wal"), inTheLog);
             EXPECT_FALSE(fs::exists(copy.string() + ".damaged-2"));
             EXPECT_FALSE(fs::exists(copy.string() + ".salvage"));
+            EXPECT_FALSE(fs::exists(copy.string() + ".copy"));
         }
     }
-    EXPECT_EQ(steps.size(), 8u) << fmt::format("{}", fmt::join(steps, ", "));
-    EXPECT_EQ(ends[EEnd::KILL], 8);
-    EXPECT_EQ(ends[EEnd::FAILURE], 8);
+    // Each copy aside is a step of its own, between its sync and its name.
+    const size_t kSteps = GetParam() == EAside::COPIES ? 11 : 9;
+    EXPECT_EQ(steps.size(), kSteps) << fmt::format("{}", fmt::join(steps, ", "));
+    EXPECT_EQ(steps.contains("name the copy of the file"), GetParam() == EAside::COPIES);
+    EXPECT_EQ(ends[EEnd::KILL], kSteps);
+    EXPECT_EQ(ends[EEnd::FAILURE], kSteps);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kept, SalvageEnded, testing::Values(EAside::LINKS, EAside::COPIES),
+                         [](const auto& a_info) { return a_info.param == EAside::LINKS ? "AsLinks" : "AsCopies"; });
+
+// What a power cut would lose where a sync is missing cannot be shown by a kill, as the page cache outlives the
+// process, so the order of the calls is read instead: first of a salvage that ends once the damaged file and its log
+// have their names aside, then of the one that starts again from them and puts the new file in place.
+class SalvageSyncs : public StoredPreferences, public testing::WithParamInterface<EAside> {};
+
+TEST_P(SalvageSyncs, EachStepBeforeTheNextChangesAnything) {
+    if (!OnARecordedDisk(GetParam()))
+        return;
+    const PreferenceValues rows = SaveRows(50);
+    SaveLevelAndCrash(5);
+    ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+    std::string damaged = ReadFile(file).value();
+    damaged[CellOf(damaged, "record020", std::get<std::string>(rows.at("record020"))) + 3] = 'X';
+    ASSERT_TRUE(WriteFile(file, damaged));
+
+    const fs::path notesFile = std::getenv("RECORDED_DISK_NOTES");
+    const auto note = [&](std::string_view a_line) { std::ofstream(notesFile, std::ios::app) << a_line << '\n'; };
+    const auto salvage = [&](std::string_view a_endAt) {
+        auto store = std::make_shared<SqlitePreferenceStore>(file);
+        store->onSalvageStep = [&](std::string_view a_step) {
+            note(fmt::format("step\t{}", a_step));
+            if (a_step == a_endAt)
+                raise(SIGKILL);
+        };
+        return Preferences(store).GetInt("level");
+    };
+    note("start");
+    InAnotherProcess([&] { return salvage("write the new file"); });
+    note("start again");
+    EXPECT_EQ(salvage(""), 5);
+
+    std::vector<std::vector<std::string>> notes;
+    std::ifstream read(notesFile);
+    for (std::string line; std::getline(read, line);) {
+        std::vector<std::string>& fields = notes.emplace_back();
+        for (std::istringstream in(line); std::getline(in, fields.emplace_back(), '\t');) {
+        }
+        fields.pop_back();
+    }
+    const auto find = [&](size_t a_from, const std::vector<std::string>& a_note) {
+        return static_cast<size_t>(std::find(notes.begin() + a_from, notes.end(), a_note) - notes.begin());
+    };
+    const std::string name = file.string(), folderName = fs::canonical(file.parent_path()).string(),
+                      real = folderName + "/" + file.filename().string();
+    const size_t again = find(0, {"start again"});
+    ASSERT_LT(again, notes.size());
+    const auto isChange = [&](size_t a_at) {
+        const std::vector<std::string>& what = notes[a_at];
+        return (what[0] == "link" || what[0] == "rename" || what[0] == "unlink") && what.back() == "0";
+    };
+    // Before any later change or step.
+    const auto folderSyncedAfter = [&](size_t a_at) {
+        for (size_t next = a_at + 1; next < notes.size(); ++next) {
+            if (notes[next] == std::vector<std::string>{"fsync", folderName, "0"})
+                return true;
+            if (isChange(next) || notes[next][0] == "step" || notes[next][0].starts_with("start"))
+                return false;
+        }
+        return false;
+    };
+    const auto syncedBetween = [&](const std::string& a_file, size_t a_from, size_t a_to) {
+        return find(a_from, {"fsync", a_file, "0"}) < a_to;
+    };
+
+    const char* naming = GetParam() == EAside::LINKS ? "link" : "rename";
+    const std::string from = GetParam() == EAside::LINKS ? name : name + ".copy";
+    for (const auto& [source, aside] : {std::pair{name + "-wal", name + ".damaged-wal"}, {name, name + ".damaged"}}) {
+        SCOPED_TRACE(aside);
+        const size_t named = find(0, {naming, GetParam() == EAside::LINKS ? source : from, aside, "0"});
+        ASSERT_LT(named, again);
+        EXPECT_TRUE(folderSyncedAfter(named));
+        if (GetParam() == EAside::COPIES) {
+            const size_t copied =
+                find(0, {"step", aside.ends_with("-wal") ? "keep the log aside" : "keep the file aside"});
+            EXPECT_TRUE(syncedBetween(real + ".copy", copied, named));
+        }
+    }
+    // Started again, the names aside are already there, but perhaps not yet on the disk.
+    const size_t removed = find(again, {"unlink", name + "-wal", "0"}),
+                 placed = find(again, {"rename", name + ".salvage", name, "0"});
+    ASSERT_LT(removed, placed);
+    ASSERT_LT(placed, notes.size());
+    EXPECT_TRUE(syncedBetween(folderName, find(again, {"step", "set the damaged file aside"}), removed));
+    EXPECT_TRUE(folderSyncedAfter(removed));
+    EXPECT_TRUE(syncedBetween(real + ".salvage", again, placed));
+    EXPECT_TRUE(folderSyncedAfter(placed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, SalvageSyncs, testing::Values(EAside::LINKS, EAside::COPIES),
+                         [](const auto& a_info) { return a_info.param == EAside::LINKS ? "AsLinks" : "AsCopies"; });
 
 TEST_F(StoredPreferences, AFullDiskLeavesTheDamagedFileInPlaceAndALaterWriteStoresTheSalvage) {
     const PreferenceValues rows = SaveRows(100);
@@ -493,7 +727,10 @@ TEST_F(StoredPreferences, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
             if (before == EBefore::DAMAGED) {
                 // The key in the table, which the index still gives whole.
                 std::string damaged = ReadFile(file).value();
-                damaged[damaged.find("level\x03") + 1] = 'X';
+                const size_t cell = damaged.find("level\x03");
+                if (cell == std::string::npos || damaged.find("level\x03", cell + 1) != std::string::npos)
+                    return 4;
+                damaged[cell + 1] = 'X';
                 if (!WriteFile(file, damaged))
                     return 1;
             }
@@ -511,11 +748,54 @@ TEST_F(StoredPreferences, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
             preferences->Commit();
             if (before == EBefore::DAMAGED && log.Count("could not yet be stored") != 1)
                 return 3;
+            // A file that may only be read is no damage.
+            if (before != EBefore::DAMAGED && log.Count("could not be opened") != 0)
+                return 5;
             return log.Count("will be tried again") == 1 ? 0 : 2;
         });
 
         EXPECT_EQ(status, 0) << static_cast<int>(before);
         EXPECT_EQ(Open()->GetInt("level"), 4) << static_cast<int>(before);
+    }
+}
+
+// A file that may not be read is no damage: the start is refused, naming it, and nothing is set aside or written.
+TEST_F(StoredPreferences, AStartThatMayNotReadTheSavesIsRefusedAndTouchesNothing) {
+    constexpr uid_t kNobody = 65534;
+    for (const std::string_view place : {"folder", "file", "log"}) {
+        SCOPED_TRACE(place);
+        const fs::path copy = folder / place / "preferences.db";
+        const int status = InAnotherProcess([&] {
+            // Permissions do not bind the administrator.
+            if (geteuid() == 0 && (chown(folder.Path().c_str(), kNobody, kNobody) != 0 || setuid(kNobody) != 0))
+                return 1;
+            SaveLevelAndCrash(3);
+            fs::copy(file.parent_path(), copy.parent_path());
+            const fs::path denied = place == "folder" ? copy.parent_path()
+                                    : place == "file" ? copy
+                                                      : fs::path(copy.string() + "-wal");
+            const auto listing = [&] {
+                std::set<std::pair<std::string, std::string>> files;
+                for (const auto& entry : fs::directory_iterator(copy.parent_path()))
+                    files.emplace(entry.path().filename(), ReadFile(entry.path()).value_or("?"));
+                return files;
+            };
+            const auto before = listing();
+            fs::permissions(denied, fs::perms::none);
+            try {
+                Open(copy);
+                return 2;
+            } catch (const DataAccessError& error) {
+                if (error.Place() != denied.string() || error.Reason() != std::strerror(EACCES) ||
+                    std::string_view(error.what()) != denied.string() + " may not be read: Permission denied")
+                    return 3;
+            }
+            fs::permissions(denied, fs::perms::owner_all);
+            if (listing() != before || !log.Lines().empty())
+                return 4;
+            return Open(copy)->GetInt("level") == 3 ? 0 : 5;
+        });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
 }
 
