@@ -184,9 +184,8 @@ struct AsSqliteReadsIt {
 
 struct Read {
     explicit Read(const Files& a_files) {
-        const TempFolder folder;
-        a_files.WriteTo(folder / "read.db");
-        SqlitePages::Reading reading = SqlitePages::Read(folder / "read.db");
+        SqlitePages::Reading reading = SqlitePages::Read(
+            a_files.database, a_files.log.empty() ? std::nullopt : std::optional<std::string_view>(a_files.log));
         rows = std::move(reading.rows);
         index = std::move(reading.index);
         std::ranges::sort(rows, {}, &TableRow::rowid);
@@ -337,6 +336,13 @@ std::string BigEndian32(std::uint32_t a_number) {
             static_cast<char>(a_number)};
 }
 
+std::uint32_t BigEndian32At(std::string_view a_bytes, std::size_t a_at) {
+    std::uint32_t number = 0;
+    for (std::size_t byte = 0; byte < 4; ++byte)
+        number = number << 8 | static_cast<std::uint8_t>(a_bytes[a_at + byte]);
+    return number;
+}
+
 /// Where in its leaf page a row's key begins, worked out from the healthy bytes: a little after the start of its cell,
 /// which its pointer gives. Other copies of it may lie in the page's free space.
 std::size_t KeyAt(std::string_view a_page, const StoredRow& a_row) {
@@ -399,50 +405,103 @@ TEST(SqlitePages, ReadEveryRowThatSqliteReadsAndNothingDeleted) {
     }
 }
 
-TEST(SqlitePages, ReadTheLogAsFarAsItsFramesHold) {
-    const Files whole = SaveOf(false).files;
+TEST(SqlitePages, ReadEveryCommittedTransactionOfTheLogWhoseFramesAreWhole) {
+    // Freed pages hold zeros here, so that a page read as an earlier transaction left it gives no row deleted before.
+    const Files whole = SaveOf(true).files;
     const std::size_t frames = (whole.log.size() - 32) / kFrameSize;
     ASSERT_GT(frames, 20u);
     ASSERT_EQ(whole.log.size(), 32 + frames * kFrameSize);
+    std::vector<std::uint32_t> pageOf;
+    std::vector<std::size_t> commits;  // The frames that end a transaction.
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const std::string_view header = std::string_view(whole.log).substr(32 + frame * kFrameSize, 24);
+        pageOf.push_back(BigEndian32At(header, 0));
+        if (BigEndian32At(header, 4) != 0)
+            commits.push_back(frame);
+    }
+    ASSERT_GE(commits.size(), 4u);
+    ASSERT_LT(commits.back() + 1, frames) << "no frames of an open transaction after the last commit";
+
+    // What SQLite reads after each commit, by the number of frames up to it; and every row that any of them holds.
+    std::map<std::size_t, AsSqliteReadsIt> states;
+    states.try_emplace(0, Files{whole.database, {}});
+    for (const std::size_t commit : commits)
+        states.try_emplace(commit + 1, Files{whole.database, whole.log.substr(0, 32 + (commit + 1) * kFrameSize)});
+    const AsSqliteReadsIt& last = states.at(commits.back() + 1);
+    const auto byContent = [](const TableRow& a_left, const TableRow& a_right) {
+        return std::tie(a_left.rowid, a_left.key, a_left.value) < std::tie(a_right.rowid, a_right.key, a_right.value);
+    };
+    std::vector<TableRow> ever;
+    for (const auto& [end, state] : states)
+        ever.insert(ever.end(), state.rows.begin(), state.rows.end());
+    std::ranges::sort(ever, byContent);
+
+    const auto expectState = [&](const Files& a_files, std::size_t a_end, bool a_bDamaged, const std::string& a_name) {
+        const AsSqliteReadsIt& state = states.at(a_end);
+        const Read read(a_files);
+        EXPECT_EQ(read.rows, state.rows) << a_name;
+        EXPECT_EQ(read.index, state.index) << a_name;
+        EXPECT_EQ(SqlitePages::LogBytesAreDamaged(a_files.log), a_bDamaged) << a_name;
+    };
+    // A committed transaction with a damaged frame gives its other frames, so only the rows on that frame's page can
+    // be lost, and then only where no later transaction wrote the page again. Its page is read as it was before.
+    const auto expectAllButThePage = [&](const Files& a_files, std::size_t a_frame, const std::string& a_name) {
+        const std::uint32_t page = pageOf[a_frame];
+        if (std::find(pageOf.begin() + a_frame + 1, pageOf.begin() + commits.back() + 1, page) !=
+            pageOf.begin() + commits.back() + 1)
+            return expectState(a_files, commits.back() + 1, true, a_name);
+        std::vector<TableRow> notOnIt;
+        for (const StoredRow& stored : last.all) {
+            if (!stored.bNull && stored.leaf != page &&
+                std::ranges::find(stored.overflow, page, &Overflow::first) == stored.overflow.end())
+                notOnIt.push_back(stored.row);
+        }
+        std::ranges::sort(notOnIt, byContent);
+        std::vector<TableRow> rows = Read(a_files).rows;
+        std::ranges::sort(rows, byContent);
+        EXPECT_TRUE(std::ranges::includes(rows, notOnIt, byContent)) << a_name;
+        EXPECT_TRUE(std::ranges::includes(ever, rows, byContent)) << a_name;
+        EXPECT_TRUE(SqlitePages::LogBytesAreDamaged(a_files.log)) << a_name;
+    };
     const auto flipped = [&](std::size_t a_at) {
         Files files = whole;
         files.log[a_at] ^= 0x10;
         return files;
     };
-    const auto expectAsSqlite = [](const Files& a_damaged, const AsSqliteReadsIt& a_sqlite, const std::string& a_name) {
-        const Read read(a_damaged);
-        EXPECT_EQ(read.rows, a_sqlite.rows) << a_name;
-        EXPECT_EQ(read.index, a_sqlite.index) << a_name;
-    };
 
-    // A log whose header is damaged is passed over whole.
-    const AsSqliteReadsIt withoutLog({whole.database, {}});
-    for (const std::size_t header : {0, 3, 4, 8, 16, 22, 27, 28}) {
-        EXPECT_EQ(AsSqliteReadsIt(flipped(header)).rows, withoutLog.rows) << header;
-        expectAsSqlite(flipped(header), withoutLog, fmt::format("flip at {}", header));
-    }
-    // Damage anywhere in a frame ends the log where that frame begins: a cut there or inside it, or a flip in its page
-    // number, the size after a commit, either salt, either sum or the page, each frame taking the next of these.
-    // SQLite's reading changes only after a commit frame, which gives the size of the database after it.
-    std::optional<AsSqliteReadsIt> sqlite;
-    int commits = 0;
+    // SQLite passes over a log whose header is damaged, and every save in it. Here the frames still give them: the
+    // header's sum stands in for a damaged part, the part for a damaged sum, and the frames give the salts.
+    for (const std::size_t header : {0, 3, 4, 8, 10, 12, 16, 19, 20, 23, 24, 27, 28, 31})
+        expectState(flipped(header), commits.back() + 1, true, fmt::format("flip at {}", header));
+    expectState({whole.database, whole.log.substr(0, 20)}, 0, false, "a log cut inside its header");
+
+    // At every frame: a cut at its start or inside it, or a flip in its page number, the size after a commit, either
+    // salt, its sum or its page.
     for (std::size_t frame = 0; frame < frames; ++frame) {
         const std::size_t start = 32 + frame * kFrameSize;
-        if (frame == 0 || whole.log.substr(start - kFrameSize + 4, 4) != BigEndian32(0)) {
-            sqlite.emplace(Files{whole.database, whole.log.substr(0, start)});
-            commits += frame > 0;
-        }
-        expectAsSqlite({whole.database, whole.log.substr(0, start)}, *sqlite, fmt::format("cut at {}", start));
         const std::size_t inPage = 24 + frame * 97 % kPageSize;
-        if (frame % 7 == 6) {
-            expectAsSqlite({whole.database, whole.log.substr(0, start + inPage)}, *sqlite,
-                           fmt::format("cut at {}", start + inPage));
-        } else {
-            const std::size_t part = std::array<std::size_t, 6>{2, 6, 10, 15, 19, inPage}[frame % 7];
-            expectAsSqlite(flipped(start + part), *sqlite, fmt::format("flip at {}", start + part));
+        // The transaction that the frame is in, and the frames of those before it.
+        const auto commit = std::ranges::lower_bound(commits, frame);
+        const std::size_t before = commit == commits.begin() ? 0 : *std::prev(commit) + 1;
+        for (const std::size_t cut : {start, start + inPage}) {
+            const std::string name = fmt::format("cut at {}", cut);
+            expectState({whole.database, whole.log.substr(0, cut)},
+                        commit == commits.end() ? commits.back() + 1 : before, false, name);
+        }
+        for (const std::size_t part :
+             {std::size_t{2}, std::size_t{6}, std::size_t{10}, std::size_t{15}, std::size_t{19}, inPage}) {
+            const std::string name = fmt::format("flip at {} in frame {}", start + part, frame);
+            const Files files = flipped(start + part);
+            if (commit == commits.end())  // The open transaction, which no reading holds.
+                expectState(files, commits.back() + 1, false, name);
+            else if (part == 10 || part == 15)  // The salts are not summed, and the frame's sum runs on from the last.
+                expectState(files, commits.back() + 1, true, name);
+            else if (*commit == commits.back() && (part != 6 || frame == *commit))  // The last, which a cut may tear.
+                expectState(files, before, false, name);
+            else  // A commit in the middle of the last can only be damage, and ends one that was committed.
+                expectAllButThePage(files, frame, name);
         }
     }
-    EXPECT_GE(commits, 4);
 }
 
 TEST(SqlitePages, ACutGivesTheRowsWhoseCellsItLeftWhole) {
