@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +13,9 @@
 #include <random>
 
 #include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "platform/desktop/SqlitePreferenceStore.h"
+#include "tests/support/RecordedLog.h"
 #include "tests/support/TempFolder.h"
 
 namespace SqlitePages {
@@ -443,13 +448,21 @@ TEST(SqlitePages, ReadEveryCommittedTransactionOfTheLogWhoseFramesAreWhole) {
         EXPECT_EQ(read.index, state.index) << a_name;
         EXPECT_EQ(SqlitePages::LogBytesAreDamaged(a_files.log), a_bDamaged) << a_name;
     };
+    // SQLite reads the same from the file that the page reader lays out, where the damage costs no page.
+    const auto expectSqliteToReadItMended = [&](const Files& a_files, const std::string& a_name) {
+        const TempFolder folder;
+        a_files.WriteTo(folder / "mended.db");
+        EXPECT_EQ(AsSqliteReadsIt({SqlitePages::Mended(folder / "mended.db"), {}}).rows, last.rows) << a_name;
+    };
     // A committed transaction with a damaged frame gives its other frames, so only the rows on that frame's page can
     // be lost, and then only where no later transaction wrote the page again. Its page is read as it was before.
     const auto expectAllButThePage = [&](const Files& a_files, std::size_t a_frame, const std::string& a_name) {
         const std::uint32_t page = pageOf[a_frame];
         if (std::find(pageOf.begin() + a_frame + 1, pageOf.begin() + commits.back() + 1, page) !=
-            pageOf.begin() + commits.back() + 1)
+            pageOf.begin() + commits.back() + 1) {
+            expectSqliteToReadItMended(a_files, a_name);
             return expectState(a_files, commits.back() + 1, true, a_name);
+        }
         std::vector<TableRow> notOnIt;
         for (const StoredRow& stored : last.all) {
             if (!stored.bNull && stored.leaf != page &&
@@ -471,8 +484,10 @@ TEST(SqlitePages, ReadEveryCommittedTransactionOfTheLogWhoseFramesAreWhole) {
 
     // SQLite passes over a log whose header is damaged, and every save in it. Here the frames still give them: the
     // header's sum stands in for a damaged part, the part for a damaged sum, and the frames give the salts.
-    for (const std::size_t header : {0, 3, 4, 8, 10, 12, 16, 19, 20, 23, 24, 27, 28, 31})
+    for (const std::size_t header : {0, 3, 4, 8, 10, 12, 16, 19, 20, 23, 24, 27, 28, 31}) {
         expectState(flipped(header), commits.back() + 1, true, fmt::format("flip at {}", header));
+        expectSqliteToReadItMended(flipped(header), fmt::format("flip at {}", header));
+    }
     expectState({whole.database, whole.log.substr(0, 20)}, 0, false, "a log cut inside its header");
 
     // At every frame: a cut at its start or inside it, or a flip in its page number, the size after a commit, either
@@ -689,4 +704,203 @@ TEST(SqlitePages, WhatIsNoDatabaseGivesNothing) {
     Put(LogOf(folder / "missing.db"), whole.log);
     EXPECT_TRUE(SqlitePages::Read(folder / "missing.db").rows.empty());
     EXPECT_TRUE(SqlitePages::Read(folder.Path()).rows.empty());
+}
+
+namespace {
+
+/// The log with its header's sum and every frame's worked out afresh over what they hold, and every frame given the
+/// header's salts: as a log would be that was written with these bytes.
+std::string Resummed(std::string a_log) {
+    const bool bBigEndian = a_log[3] & 1;
+    const auto word = [&](std::size_t a_at) {
+        const std::uint32_t big = BigEndian32At(a_log, a_at);
+        return bBigEndian ? big : __builtin_bswap32(big);
+    };
+    std::uint32_t first = 0, second = 0;
+    const auto sum = [&](std::size_t a_at, std::size_t a_length) {
+        for (std::size_t at = a_at; at < a_at + a_length; at += 8) {
+            first += word(at) + second;
+            second += word(at + 4) + first;
+        }
+    };
+    const auto store = [&](std::size_t a_at) {
+        a_log.replace(a_at, 4, BigEndian32(first));
+        a_log.replace(a_at + 4, 4, BigEndian32(second));
+    };
+    const std::size_t pageSize = BigEndian32At(a_log, 8);
+    sum(0, 24);
+    store(24);
+    for (std::size_t at = 32; at + 24 + pageSize <= a_log.size(); at += 24 + pageSize) {
+        a_log.replace(at + 8, 8, a_log, 16, 8);
+        sum(at, 8);
+        sum(at + 24, pageSize);
+        store(at + 16);
+    }
+    return a_log;
+}
+
+/// A few rows, one of them with a value of a thousand overflow pages, in a file without a log.
+Files WithALongValue() {
+    const TempFolder folder;
+    const fs::path file = folder / "long.db";
+    {
+        Connection sqlite(file);
+        sqlite.Execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+        sqlite.Execute(fmt::format("INSERT INTO preferences VALUES('long', '{}')", std::string(1000 * 4092, 'L')));
+        for (int row = 0; row < 20; ++row)
+            sqlite.Execute(fmt::format("INSERT INTO preferences VALUES('{}', {})", Key(row), ValueOf(row, 0)));
+    }
+    return {Bytes(file), {}};
+}
+
+}  // namespace
+
+// Each of these once made the reader hang, run out of memory, throw, or take minutes, and lose rows or give some
+// many times. Each must give every whole row once, and the test's time-out catches one that is slow.
+TEST(SqlitePages, CraftedCountsAndPointersCostNoMoreThanTheBytesAndHideNoRow) {
+    const Save& save = SaveOf(true);
+    const Files checkpointed = save.Checkpointed();
+    const AsSqliteReadsIt healthy(checkpointed);
+    const AsSqliteReadsIt healthyWithLog(save.files);
+    const Files longValue = WithALongValue();
+    const AsSqliteReadsIt healthyLong(longValue);
+    ASSERT_EQ(healthyLong.all.size(), 21u);
+    ASSERT_GT(healthyLong.all.front().overflow.size(), 900u);
+
+    // The last commit frame of the log.
+    std::size_t lastCommit = 0;
+    for (std::size_t at = 32; at + kFrameSize <= save.files.log.size(); at += kFrameSize) {
+        if (BigEndian32At(save.files.log, at + 4) != 0)
+            lastCommit = at;
+    }
+    const auto withCommittedSize = [&](std::uint32_t a_pages) {
+        Files files = save.files;
+        files.log.replace(lastCommit + 4, 4, BigEndian32(a_pages));
+        files.log = Resummed(files.log);
+        return files;
+    };
+    const auto withHeader = [&](std::size_t a_at, const std::string& a_bytes) {
+        Files files = checkpointed;
+        files.database.replace(a_at, a_bytes.size(), a_bytes);
+        return files;
+    };
+    // The leaf that holds the long value gets as many pointers to its cell as it has room for, and the chain of that
+    // cell runs back to its start half-way along.
+    const StoredRow& long_ = healthyLong.all.front();
+    const std::size_t leaf = std::size_t{long_.leaf - 1} * kPageSize;
+    const auto repeated = [&](bool a_bCyclic) {
+        Files files = longValue;
+        std::string& bytes = files.database;
+        const std::size_t header = long_.leaf == 1 ? 100 : 0;
+        const std::size_t cells = BigEndian32At(bytes, leaf + header + 3 - 2) & 0xFFFF;
+        const std::size_t contentStart = BigEndian32At(bytes, leaf + header + 5 - 2) & 0xFFFF;
+        const std::string pointer = bytes.substr(leaf + header + 8 + 2 * long_.cell, 2);
+        const std::size_t room = (contentStart - header - 8 - 2 * cells) / 2;
+        for (std::size_t copy = 0; copy < room; ++copy)
+            bytes.replace(leaf + header + 8 + 2 * (cells + copy), 2, pointer);
+        bytes.replace(leaf + header + 3, 2,
+                      std::string{static_cast<char>((cells + room) >> 8), static_cast<char>(cells + room)});
+        if (a_bCyclic) {
+            const std::size_t middle = std::size_t{long_.overflow[500].first - 1} * kPageSize;
+            bytes.replace(middle, 4, BigEndian32(long_.overflow.front().first));
+        }
+        EXPECT_GT(room, 500u);
+        return files;
+    };
+    std::vector<TableRow> withoutLong = healthyLong.rows;
+    std::erase_if(withoutLong, [](const TableRow& a_row) { return a_row.key == "long"; });
+
+    struct Case {
+        std::string name;
+        Files files;
+        std::vector<TableRow> rows;
+        bool bMoreMayBeThere = false;  // Pages that the log's commit gave up are read too.
+    };
+    const Case cases[] = {
+        {"a commit that names 0xFFFFFFFF pages", withCommittedSize(0xFFFFFFFF), healthyWithLog.rows, true},
+        {"a commit that names 0x7FFFFFFF pages", withCommittedSize(0x7FFFFFFF), healthyWithLog.rows, true},
+        {"a header that names 0xFFFFFFFF pages", withHeader(28, BigEndian32(0xFFFFFFFF)), healthy.rows},
+        {"a header that names 2 pages", withHeader(28, BigEndian32(2)), healthy.rows},
+        {"a header that names pages of 512 bytes", withHeader(16, std::string("\x02\x00", 2)), healthy.rows},
+        {"a header that names pages of 65536 bytes", withHeader(16, std::string("\x00\x01", 2)), healthy.rows},
+        {"a cell that a whole page of pointers names", repeated(false), healthyLong.rows},
+        {"a cell that a whole page of pointers names, with a cycle in its chain", repeated(true), withoutLong},
+    };
+    for (const Case& crafted : cases) {
+        const Read read(crafted.files);
+        if (crafted.bMoreMayBeThere)
+            EXPECT_TRUE(std::ranges::includes(read.rows, crafted.rows, {}, &TableRow::rowid, &TableRow::rowid))
+                << crafted.name;
+        else
+            EXPECT_EQ(read.rows, crafted.rows) << crafted.name;
+    }
+}
+
+// The first run of the game ends with a kill, so the log holds every save, and a bit of it is then flipped: SQLite
+// would read an empty file, and the game would start afresh over the damage.
+TEST(SqlitePages, ADamagedLogOfAKilledRunKeepsEveryKeyAndIsSetAside) {
+    const TempFolder folder;
+    const fs::path first = folder / "first" / "preferences.db";
+    const int saves = 5;
+    const auto valueOf = [](int a_save) { return fmt::format("{}:{}", a_save, std::string(40 * a_save, 'd')); };
+    const pid_t child = fork();
+    if (child == 0) {
+        auto* preferences = new Preferences(std::make_shared<SqlitePreferenceStore>(first));
+        preferences->SetInt("UserAcceptTerms", 1);
+        for (int save = 1; save <= saves; ++save) {
+            preferences->SetString("UserData_cr", valueOf(save));
+            preferences->SetString(fmt::format("SkyMap{}_cr", save), std::string(save == 2 ? 5000 : 30, 'm'));
+            preferences->Commit();
+        }
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    const Files killed{Bytes(first), Bytes(LogOf(first))};
+    ASSERT_GT(killed.log.size(), 32 + 6 * kFrameSize);
+
+    // A frame that a later commit writes again, in a transaction before the last.
+    std::size_t rewritten = 0;
+    std::vector<std::size_t> commits;
+    for (std::size_t at = 32; at + kFrameSize <= killed.log.size(); at += kFrameSize) {
+        if (BigEndian32At(killed.log, at + 4) != 0)
+            commits.push_back(at);
+    }
+    for (std::size_t at = 32; rewritten == 0 && at < commits[commits.size() - 2]; at += kFrameSize) {
+        for (std::size_t later = at + kFrameSize; later <= commits.back(); later += kFrameSize) {
+            if (killed.log.compare(later, 4, killed.log, at, 4) == 0 && at > commits.front())
+                rewritten = at;
+        }
+    }
+    ASSERT_NE(rewritten, 0u);
+
+    const std::pair<std::string, std::size_t> damages[] = {
+        {"bit 0 of byte 27, in the header's sum", 27},
+        {"a salt in the header", 17},
+        {"a frame's page, which a later commit writes again", rewritten + 24 + 1000},
+    };
+    int copy = 0;
+    for (const auto& [name, at] : damages) {
+        Files damaged = killed;
+        damaged.log[at] ^= 1;
+        const fs::path file = folder / fmt::format("copy{}", ++copy) / "preferences.db";
+        fs::create_directories(file.parent_path());
+        damaged.WriteTo(file);
+        ASSERT_TRUE(SqlitePages::LogIsDamaged(file)) << name;
+
+        RecordedLog log;
+        {
+            const Preferences preferences(std::make_shared<SqlitePreferenceStore>(file));
+            EXPECT_EQ(preferences.GetInt("UserAcceptTerms"), 1) << name;
+            EXPECT_EQ(preferences.GetString("UserData_cr"), valueOf(saves)) << name;
+            for (int save = 1; save <= saves; ++save)
+                EXPECT_EQ(preferences.GetString(fmt::format("SkyMap{}_cr", save)).size(), save == 2 ? 5000u : 30u)
+                    << name << " " << save;
+        }
+        EXPECT_EQ(Bytes(fs::path(file) += ".damaged"), damaged.database) << name;
+        EXPECT_EQ(Bytes(fs::path(file) += ".damaged-wal"), damaged.log) << name;
+        EXPECT_EQ(log.Count("write-ahead log is damaged"), 1) << name;
+        EXPECT_FALSE(fs::exists(LogOf(file)) && SqlitePages::LogIsDamaged(file)) << name;
+    }
 }
