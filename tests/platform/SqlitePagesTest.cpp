@@ -16,6 +16,7 @@
 #include "platform/Preferences.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
 #include "tests/support/RecordedLog.h"
+#include "tests/support/Resummed.h"
 #include "tests/support/TempFolder.h"
 
 namespace SqlitePages {
@@ -707,37 +708,6 @@ TEST(SqlitePages, WhatIsNoDatabaseGivesNothing) {
 }
 
 namespace {
-
-/// The log with its header's sum and every frame's worked out afresh over what they hold, and every frame given the
-/// header's salts: as a log would be that was written with these bytes.
-std::string Resummed(std::string a_log) {
-    const bool bBigEndian = a_log[3] & 1;
-    const auto word = [&](std::size_t a_at) {
-        const std::uint32_t big = BigEndian32At(a_log, a_at);
-        return bBigEndian ? big : __builtin_bswap32(big);
-    };
-    std::uint32_t first = 0, second = 0;
-    const auto sum = [&](std::size_t a_at, std::size_t a_length) {
-        for (std::size_t at = a_at; at < a_at + a_length; at += 8) {
-            first += word(at) + second;
-            second += word(at + 4) + first;
-        }
-    };
-    const auto store = [&](std::size_t a_at) {
-        a_log.replace(a_at, 4, BigEndian32(first));
-        a_log.replace(a_at + 4, 4, BigEndian32(second));
-    };
-    const std::size_t pageSize = BigEndian32At(a_log, 8);
-    sum(0, 24);
-    store(24);
-    for (std::size_t at = 32; at + 24 + pageSize <= a_log.size(); at += 24 + pageSize) {
-        a_log.replace(at + 8, 8, a_log, 16, 8);
-        sum(at, 8);
-        sum(at + 24, pageSize);
-        store(at + 16);
-    }
-    return a_log;
-}
 
 /// A few rows, one of them with a value of a thousand overflow pages, in a file without a log.
 Files WithALongValue() {
