@@ -287,7 +287,7 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
         std::uint32_t commit = 0;  // The size of the database after the transaction that it ends; 0 for none.
         std::size_t at = 0;        // Of the frame's header.
         bool bSummed = false;
-        std::optional<std::uint32_t> pageThatTheSumNames;
+        LogSum seed;  // The sum stored before it.
     };
     std::vector<Seen> seen;
     const std::size_t frameSize = kFrameHeaderSize + a_pageSize;
@@ -307,8 +307,7 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
             if (bWhole)
                 sum = other;
         }
-        seen.push_back({Big32(frame, 0), Big32(frame, 4), at, bWhole && Big32(frame, 0) != 0,
-                        bWhole ? std::nullopt : stored.PageThatTheSumNames(frame)});
+        seen.push_back({Big32(frame, 0), Big32(frame, 4), at, bWhole && Big32(frame, 0) != 0, stored});
         computed = sum;
         stored = LogSum::Stored(a_bBigEndian, frame, 16);
     }
@@ -345,9 +344,11 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
     }
     // A page beyond every size that a commit gives is a damaged number.
     for (Seen& frame : seen) {
-        if (!frame.bSummed && (frame.page == 0 || frame.page > mostPages) && frame.pageThatTheSumNames &&
-            *frame.pageThatTheSumNames != 0 && *frame.pageThatTheSumNames <= mostPages)
-            frame.page = *frame.pageThatTheSumNames;
+        if (frame.bSummed || (frame.page != 0 && frame.page <= mostPages))
+            continue;
+        const auto named = frame.seed.PageThatTheSumNames(a_log.substr(frame.at, frameSize));
+        if (named && *named != 0 && *named <= mostPages)
+            frame.page = *named;
     }
 
     // SQLite reads up to the last commit before the first frame that is not whole, and nothing where the header is not.
