@@ -759,8 +759,11 @@ std::string Mended(const fs::path& a_file) {
             }
         }
         if (image.size() >= kFileHeaderSize && IsPageSize(pageSize)) {
-            // SQLite reads a file from memory only with no log, and the page count from the header only where the
-            // counter beside it agrees.
+            // The pages are laid out by this size, which the log's sums vouch for where it gives pages. SQLite reads a
+            // file from memory only with no log, and the page count from the header only where the counter beside it
+            // agrees.
+            image[16] = static_cast<char>(pageSize == kLargestPageSize ? 0 : pageSize >> 8);
+            image[17] = static_cast<char>(pageSize == kLargestPageSize ? 1 : 0);
             image[18] = image[19] = 1;
             const auto pages = static_cast<std::uint32_t>((image.size() + pageSize - 1) / pageSize);
             for (int byte = 0; byte < 4; ++byte)

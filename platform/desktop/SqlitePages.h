@@ -60,9 +60,10 @@ Reading Read(const std::filesystem::path& a_file);
 Reading Read(std::string_view a_file, std::optional<std::string_view> a_log);
 
 /// The file as SQLite would read it if its log had no damage: its pages, with those of every committed transaction of
-/// the log laid over them as they are read above, and marked as a file without a log, for SQLite to read from memory.
-/// The file's own bytes where its log gives nothing; empty where the file cannot be read or memory runs out. Never
-/// throws.
+/// the log laid over them as they are read above, for SQLite to read from memory. The header is made to agree with
+/// them: no log, the page size of the log's pages, and the count of the pages laid out. A page whose newest bytes are
+/// in a damaged frame is laid out as one that SQLite refuses. The file's own bytes where its log gives nothing; empty
+/// where the file cannot be read or memory runs out. Never throws.
 std::string Mended(const std::filesystem::path& a_file);
 
 /// Whether the log beside the file holds saves that SQLite would not read: a committed transaction whose frames are

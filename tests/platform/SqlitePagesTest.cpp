@@ -798,6 +798,13 @@ TEST(SqlitePages, CraftedCountsAndPointersCostNoMoreThanTheBytesAndHideNoRow) {
     };
     for (const Case& crafted : cases) {
         const Read read(crafted.files);
+        if (crafted.name.starts_with("a header that names") && crafted.name.ends_with("pages")) {
+            // SQLite reads them all too, as the salvage lays them out for it.
+            const TempFolder folder;
+            crafted.files.WriteTo(folder / "mended.db");
+            EXPECT_EQ(AsSqliteReadsIt({SqlitePages::Mended(folder / "mended.db"), {}}).rows, crafted.rows)
+                << crafted.name;
+        }
         if (crafted.bMoreMayBeThere)
             EXPECT_TRUE(std::ranges::includes(read.rows, crafted.rows, {}, &TableRow::rowid, &TableRow::rowid))
                 << crafted.name;
