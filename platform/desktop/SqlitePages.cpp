@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -22,9 +24,12 @@ constexpr std::size_t kFrameHeaderSize = 24;
 constexpr std::uint32_t kLogMagic = 0x377f0682;  // The low bit says that the log's sums read big-endian words.
 constexpr std::uint32_t kLogVersion = 3007000;
 constexpr std::uint32_t kUsualPageSize = 4096;
+constexpr std::uint32_t kLeastPageSize = 512;
+constexpr std::uint32_t kLargestPageSize = 65536;
 constexpr std::uint32_t kLeastUsableSize = 480;
 
 constexpr std::uint8_t kIndexInterior = 2;
+constexpr std::uint8_t kTableInterior = 5;
 constexpr std::uint8_t kIndexLeaf = 10;
 constexpr std::uint8_t kTableLeaf = 13;
 
@@ -67,45 +72,13 @@ std::optional<std::uint64_t> Varint(Bytes a_bytes, std::size_t& a_at) {
 }
 
 bool IsPageSize(std::uint32_t a_size) {
-    return a_size >= 512 && a_size <= 65536 && (a_size & (a_size - 1)) == 0;
+    return a_size >= kLeastPageSize && a_size <= kLargestPageSize && (a_size & (a_size - 1)) == 0;
 }
 
 /// The page size that a file header or a log header gives, where 1 stands for the largest.
 std::uint32_t PageSizeField(std::uint32_t a_field) {
     return a_field == 1 ? 65536 : a_field;
 }
-
-/// The running sum that chains the log's frames, over words of the byte order that the log header names.
-class LogSum {
-public:
-    explicit LogSum(bool a_bigEndian) : m_bigEndian(a_bigEndian) {}
-
-    /// `a_bytes` is a whole number of eight-byte steps, as every part of the log that is summed is.
-    void Add(Bytes a_bytes) {
-        for (std::size_t at = 0; at + 8 <= a_bytes.size(); at += 8) {
-            m_first += Word(a_bytes, at) + m_second;
-            m_second += Word(a_bytes, at + 4) + m_first;
-        }
-    }
-
-    bool Matches(Bytes a_bytes, std::size_t a_at) const {
-        return Big32(a_bytes, a_at) == m_first && Big32(a_bytes, a_at + 4) == m_second;
-    }
-
-private:
-    std::uint32_t Word(Bytes a_bytes, std::size_t a_at) const {
-        if (m_bigEndian)
-            return Big32(a_bytes, a_at);
-        std::uint32_t word = 0;
-        for (int byte = 3; byte >= 0; --byte)
-            word = word << 8 | static_cast<std::uint8_t>(a_bytes[a_at + byte]);
-        return word;
-    }
-
-    bool m_bigEndian;
-    std::uint32_t m_first = 0;
-    std::uint32_t m_second = 0;
-};
 
 /// One column of a record.
 struct Field {
@@ -115,48 +88,74 @@ struct Field {
     Bytes bytes;
 };
 
-/// A record of exactly two columns, whose header and body account for every byte of the payload.
-std::optional<std::pair<Field, Field>> TwoFields(Bytes a_payload) {
-    std::size_t at = 0;
-    const auto headerSize = Varint(a_payload, at);
-    if (!headerSize || *headerSize < at || *headerSize > a_payload.size())
-        return std::nullopt;
-    const Bytes header = a_payload.substr(0, *headerSize);
+/// The header of a record of exactly two columns: its size and the two serial types.
+struct RecordHeader {
+    std::size_t size = 0;
     std::uint64_t types[2]{};
+};
+
+/// None where the header does not lie whole in the bytes, or does not give exactly two columns.
+std::optional<RecordHeader> HeaderOf(Bytes a_record) {
+    std::size_t at = 0;
+    const auto headerSize = Varint(a_record, at);
+    if (!headerSize || *headerSize < at || *headerSize > a_record.size())
+        return std::nullopt;
+    RecordHeader header{.size = static_cast<std::size_t>(*headerSize)};
+    const Bytes types = a_record.substr(0, header.size);
     int columns = 0;
-    while (at < header.size()) {
-        const auto type = Varint(header, at);
+    while (at < types.size()) {
+        const auto type = Varint(types, at);
         if (!type || columns == 2)
             return std::nullopt;
-        types[columns++] = *type;
+        header.types[columns++] = *type;
     }
     if (columns != 2)
         return std::nullopt;
+    return header;
+}
+
+/// The bytes that a column of the serial type takes in the body; none for the types that are reserved.
+std::optional<std::uint64_t> WidthOf(std::uint64_t a_type) {
+    constexpr std::uint64_t kIntegerWidths[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+    if (a_type <= 9)
+        return kIntegerWidths[a_type];
+    if (a_type >= 12)
+        return (a_type - 12) / 2;
+    return std::nullopt;
+}
+
+/// Whether a record of two columns that starts with these bytes is exactly `a_size` bytes long, as its header says.
+bool FitsItsSize(Bytes a_start, std::uint64_t a_size) {
+    const auto header = HeaderOf(a_start);
+    if (!header)
+        return false;
+    const auto first = WidthOf(header->types[0]), second = WidthOf(header->types[1]);
+    return first && second && *first <= a_size && *second <= a_size && header->size + *first + *second == a_size;
+}
+
+/// A record of exactly two columns, whose header and body account for every byte of the payload.
+std::optional<std::pair<Field, Field>> TwoFields(Bytes a_payload) {
+    const auto header = HeaderOf(a_payload);
+    if (!header)
+        return std::nullopt;
 
     Field fields[2];
-    std::size_t body = header.size();
+    std::size_t body = header->size;
     for (int column = 0; column < 2; ++column) {
         Field& field = fields[column];
-        const std::uint64_t type = types[column];
-        constexpr std::size_t kIntegerWidths[] = {0, 1, 2, 3, 4, 6, 8};
-        std::size_t width = 0;
-        if (type >= 1 && type <= 7)
-            width = type == 7 ? 8 : kIntegerWidths[type];
-        else if (type >= 12)
-            width = (type - 12) / 2;
-        else if (type == 10 || type == 11)
+        const std::uint64_t type = header->types[column];
+        const auto width = WidthOf(type);
+        if (!width || *width > a_payload.size() - body)
             return std::nullopt;
-        if (width > a_payload.size() - body)
-            return std::nullopt;
-        const Bytes value = a_payload.substr(body, width);
-        body += width;
+        const Bytes value = a_payload.substr(body, *width);
+        body += *width;
 
         if (type == 0) {
             field.kind = Field::Kind::null;
         } else if (type <= 6) {
             // Sign-extended from its top byte.
-            const std::uint64_t raw = BigEndian(value, 0, width);
-            const int unused = 64 - 8 * static_cast<int>(width);
+            const std::uint64_t raw = BigEndian(value, 0, value.size());
+            const int unused = 64 - 8 * static_cast<int>(value.size());
             field.kind = Field::Kind::integer;
             field.integer = static_cast<std::int64_t>(raw << unused) >> unused;
         } else if (type == 7) {
@@ -176,27 +175,280 @@ std::optional<std::pair<Field, Field>> TwoFields(Bytes a_payload) {
     return std::pair{fields[0], fields[1]};
 }
 
-/// The database as SQLite would read it: the pages of the file, with those of the log's committed frames in their
-/// place.
+/// The running sum that chains the log's frames, over words of the byte order that the log header names.
+class LogSum {
+public:
+    explicit LogSum(bool a_bigEndian) : m_bigEndian(a_bigEndian) {}
+
+    /// The sum as it is stored at `a_at`.
+    static LogSum Stored(bool a_bigEndian, Bytes a_bytes, std::size_t a_at) {
+        LogSum sum(a_bigEndian);
+        sum.m_first = Big32(a_bytes, a_at);
+        sum.m_second = Big32(a_bytes, a_at + 4);
+        return sum;
+    }
+
+    /// `a_bytes` is a whole number of eight-byte steps, as every part of the log that is summed is.
+    void Add(Bytes a_bytes) {
+        for (std::size_t at = 0; at + 8 <= a_bytes.size(); at += 8)
+            AddWords(Word(a_bytes, at), Word(a_bytes, at + 4));
+    }
+
+    void AddWords(std::uint32_t a_first, std::uint32_t a_second) {
+        m_first += a_first + m_second;
+        m_second += a_second + m_first;
+    }
+
+    bool Matches(Bytes a_bytes, std::size_t a_at) const { return *this == Stored(m_bigEndian, a_bytes, a_at); }
+
+    bool operator==(const LogSum& a_other) const { return m_first == a_other.m_first && m_second == a_other.m_second; }
+
+    /// The four bytes at `a_at`, in the order of the sum. Every byte of the log goes through here.
+    std::uint32_t Word(Bytes a_bytes, std::size_t a_at) const {
+        std::uint32_t word;
+        std::memcpy(&word, a_bytes.data() + a_at, 4);
+        return m_bigEndian == (std::endian::native == std::endian::big) ? word : __builtin_bswap32(word);
+    }
+
+    /// The page number that a frame's stored sum vouches for, were the number the only damage, where one does: each
+    /// part of the sum moves by a fixed multiple of the change in the first word, and that change can be solved for.
+    /// Damage elsewhere gives a number too, often: a change of a high byte has many low bits zero, which leaves most of
+    /// the sum's bits unchanged. So it is asked for only where the stored number cannot be right.
+    std::optional<std::uint32_t> PageThatTheSumNames(Bytes a_frame) const {
+        LogSum zero = *this, one = *this;
+        zero.AddWords(0, Word(a_frame, 4));
+        one.AddWords(1, Word(a_frame, 4));
+        zero.Add(a_frame.substr(kFrameHeaderSize));
+        one.Add(a_frame.substr(kFrameHeaderSize));
+        const LogSum stored = Stored(m_bigEndian, a_frame, 16);
+        const std::uint32_t step = one.m_first - zero.m_first, change = stored.m_first - zero.m_first;
+        if (step % 2 == 0)
+            return std::nullopt;
+        std::uint32_t inverse = step;  // Each round doubles the bits in which it is the inverse of the step.
+        for (int round = 0; round < 5; ++round)
+            inverse *= 2 - step * inverse;
+        const std::uint32_t word = change * inverse;
+        if (zero.m_second + word * (one.m_second - zero.m_second) != stored.m_second)
+            return std::nullopt;
+        const char bytes[4] = {static_cast<char>(word), static_cast<char>(word >> 8), static_cast<char>(word >> 16),
+                               static_cast<char>(word >> 24)};
+        return m_bigEndian ? word : Big32(Bytes(bytes, 4), 0);
+    }
+
+private:
+    bool m_bigEndian;
+    std::uint32_t m_first = 0;
+    std::uint32_t m_second = 0;
+};
+
+/// A page that the log holds: its number, and where its bytes start in the log.
+struct Frame {
+    std::uint32_t page = 0;
+    std::size_t at = 0;
+    bool bWhole = false;
+};
+
+/// The newest version of a page that the log gives: where it is (npos for the file's), its place among the frames
+/// (0 for the file's), and whether a damaged frame came after it, which leaves the page's true bytes unknown.
+struct Version {
+    std::size_t at = std::string_view::npos;
+    std::size_t number = 0;
+    bool bStale = false;
+};
+
+/// What the log gives, read with pages of one size and sums of one byte order.
+struct LogReading {
+    std::uint32_t pageSize = 0;
+    /// The header reads, and names this page size and this byte order.
+    bool bHeaderWhole = false;
+    std::size_t wholeFrames = 0;
+    /// The frames of the transactions that stand in for pages of the file, oldest first, whole or not.
+    std::vector<Frame> frames;
+    /// The size of the database after the last of those transactions, in pages.
+    std::uint32_t pageCount = 0;
+    /// Some of them lie beyond the frame at which SQLite ends the log.
+    bool bBeyondSqlite = false;
+};
+
+/// Each frame is checked on its own: its sum runs on from the sum stored in the frame before it, or in the header for
+/// the first, so damage in one frame leaves the next one whole. Where a stored sum is itself damaged, the sum worked
+/// out over the frame before it, from its own start, stands in for it.
+LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) {
+    LogReading reading{.pageSize = a_pageSize};
+    const Bytes header = a_log.substr(0, kLogHeaderSize);
+    LogSum computed(a_bBigEndian);
+    computed.Add(header.substr(0, 24));
+    const bool bSummed = computed.Matches(header, 24);
+    reading.bHeaderWhole = bSummed && (Big32(header, 0) & ~1u) == kLogMagic && (Big32(header, 0) & 1) == a_bBigEndian &&
+                           Big32(header, 4) == kLogVersion && PageSizeField(Big32(header, 8)) == a_pageSize;
+
+    struct Seen {
+        std::uint32_t page = 0;
+        std::uint32_t commit = 0;  // The size of the database after the transaction that it ends; 0 for none.
+        std::size_t at = 0;        // Of the frame's header.
+        bool bSummed = false;
+        LogSum seed;  // The sum stored before it.
+    };
+    std::vector<Seen> seen;
+    const std::size_t frameSize = kFrameHeaderSize + a_pageSize;
+    LogSum stored = LogSum::Stored(a_bBigEndian, header, 24);
+    for (std::size_t at = kLogHeaderSize; at + frameSize <= a_log.size(); at += frameSize) {
+        const Bytes frame = a_log.substr(at, frameSize);
+        const auto summed = [&](LogSum a_sum) {
+            a_sum.Add(frame.substr(0, 8));
+            a_sum.Add(frame.substr(kFrameHeaderSize));
+            return a_sum;
+        };
+        LogSum sum = summed(stored);
+        bool bWhole = sum.Matches(frame, 16);
+        if (!bWhole && !(computed == stored)) {
+            const LogSum other = summed(computed);
+            bWhole = other.Matches(frame, 16);
+            if (bWhole)
+                sum = other;
+        }
+        seen.push_back({Big32(frame, 0), Big32(frame, 4), at, bWhole && Big32(frame, 0) != 0, stored});
+        computed = sum;
+        stored = LogSum::Stored(a_bBigEndian, frame, 16);
+    }
+
+    // The salts tell this log's frames from those that an earlier one left beyond its end, which are whole too. They
+    // are summed in the header, not in the frames: where the header is damaged, they are those of the first whole
+    // frame, as long as it shares one of the two with the header, so that a header of another log lends no frames.
+    std::optional<Bytes> salts;
+    if (bSummed) {
+        salts = header.substr(16, 8);
+    } else {
+        for (const Seen& frame : seen) {
+            const Bytes carried = a_log.substr(frame.at + 8, 8);
+            if (frame.bSummed &&
+                (carried.substr(0, 4) == header.substr(16, 4) || carried.substr(4) == header.substr(20, 4))) {
+                salts = carried;
+                break;
+            }
+        }
+    }
+    if (!salts)
+        return reading;
+    // A frame whose sum runs on from one of this log's is this log's too, whatever its salts say: SQLite takes their
+    // damage for the end of the log, but the frame is whole.
+    std::vector<bool> whole, ours, salted;
+    std::uint32_t mostPages = 0;
+    for (const Seen& frame : seen) {
+        salted.push_back(a_log.substr(frame.at + 8, 8) == *salts);
+        ours.push_back(salted.back() || (frame.bSummed && (ours.empty() || ours.back())));
+        whole.push_back(frame.bSummed && ours.back());
+        reading.wholeFrames += whole.back();
+        if (whole.back())
+            mostPages = std::max(mostPages, frame.commit);
+    }
+    // A page beyond every size that a commit gives is a damaged number.
+    for (Seen& frame : seen) {
+        if (frame.bSummed || (frame.page != 0 && frame.page <= mostPages))
+            continue;
+        const auto named = frame.seed.PageThatTheSumNames(a_log.substr(frame.at, frameSize));
+        if (named && *named != 0 && *named <= mostPages)
+            frame.page = *named;
+    }
+
+    // SQLite reads up to the last commit before the first frame that is not whole, and nothing where the header is not.
+    std::size_t sqliteEnd = 0;
+    for (std::size_t frame = 0; reading.bHeaderWhole && frame < seen.size() && whole[frame] && salted[frame]; ++frame) {
+        if (seen[frame].commit != 0)
+            sqliteEnd = frame + 1;
+    }
+    // Here every committed transaction is read. One whose frames are not all whole, with a whole commit after it, was
+    // committed and synced before the next began, so it was damaged later: its whole frames are the newest whole
+    // versions of their pages, and give their rows, while the page of a damaged frame is read as the transactions
+    // before left it. The last transaction is dropped unless it is whole, as its sync may not have ended. A damaged
+    // frame of this log that names a size after a commit ends its transaction too: only the last frame of one does,
+    // and a frame torn by a power cut has either its own header, which names none, or an earlier log's, whose salts
+    // differ.
+    std::vector<std::size_t> ends;
+    std::size_t end = 0;
+    for (std::size_t frame = 0; frame < seen.size(); ++frame) {
+        if (seen[frame].commit != 0 && ours[frame]) {
+            ends.push_back(frame);
+            if (whole[frame])
+                end = ends.size();
+        }
+    }
+    if (end == 0)
+        return reading;
+    ends.resize(end);
+    end = ends.back() + 1;
+    const std::size_t lastStart = ends.size() > 1 ? ends[ends.size() - 2] + 1 : 0;
+    if (!std::all_of(whole.begin() + static_cast<std::ptrdiff_t>(lastStart),
+                     whole.begin() + static_cast<std::ptrdiff_t>(end), [](bool a_whole) { return a_whole; }))
+        end = lastStart;
+    if (end == 0)
+        return reading;
+    reading.pageCount = seen[end - 1].commit;
+    reading.bBeyondSqlite = end > sqliteEnd;
+    for (std::size_t frame = 0; frame < end; ++frame)
+        reading.frames.push_back({seen[frame].page, seen[frame].at + kFrameHeaderSize, whole[frame]});
+    return reading;
+}
+
+/// The newest version of each page that the log's frames give. The page number of a damaged frame is a guess where
+/// the number itself may be what is damaged, but it is the one that the sum vouches for where it is.
+std::unordered_map<std::uint32_t, Version> Versions(const LogReading& a_reading) {
+    std::unordered_map<std::uint32_t, Version> versions;
+    for (std::size_t frame = 0; frame < a_reading.frames.size(); ++frame) {
+        const Frame& read = a_reading.frames[frame];
+        if (read.bWhole)
+            versions[read.page] = {.at = read.at, .number = frame + 1};
+        else
+            versions[read.page].bStale = true;
+    }
+    return versions;
+}
+
+/// The page size and the byte order of the sums are the header's where it is whole. Where it is not, any may be the
+/// one, and the pair that finds the most whole frames holds: at most sixteen passes over the log.
+LogReading ReadLog(Bytes a_log) {
+    if (a_log.size() < kLogHeaderSize)
+        return {};
+    const std::uint32_t magic = Big32(a_log, 0);
+    const std::uint32_t stated = PageSizeField(Big32(a_log, 8));
+    const std::uint32_t firstSize = IsPageSize(stated) ? stated : kUsualPageSize;
+    const bool bFirstOrder = (magic & ~1u) == kLogMagic && (magic & 1);
+    LogReading best = ReadFrames(a_log, firstSize, bFirstOrder);
+    if (best.bHeaderWhole)
+        return best;
+    for (const bool bBigEndian : {false, true}) {
+        for (std::uint32_t size = kLeastPageSize; size <= kLargestPageSize; size *= 2) {
+            if (size == firstSize && bBigEndian == bFirstOrder)
+                continue;
+            LogReading reading = ReadFrames(a_log, size, bBigEndian);
+            if (reading.wholeFrames > best.wholeFrames)
+                best = std::move(reading);
+        }
+    }
+    return best;
+}
+
+/// The database as it is read here: the pages of the file, with those of the log's committed frames in their place.
 class Image {
 public:
     /// Without `a_bHeedReserved`, the pages are read whole whatever the header says is reserved at their ends.
-    Image(std::string a_file, std::optional<std::string> a_log, bool a_bHeedReserved) : m_file(std::move(a_file)) {
-        const Bytes header = Slice(m_file, 0, kFileHeaderSize);
-        if (header.size() >= 18)
-            m_pageSize = PageSizeField(Big16(header, 16));
-        const bool bPageSizeKnown = IsPageSize(m_pageSize);
-        if (!bPageSizeKnown)
-            m_pageSize = kUsualPageSize;
-        m_usableSize = m_pageSize;
-
-        m_pageCount = static_cast<std::uint32_t>((m_file.size() + m_pageSize - 1) / m_pageSize);
-        // The size that the header states holds only while the counter beside it agrees that it was written with it.
-        if (header.size() == kFileHeaderSize && Big32(header, 24) == Big32(header, 92) && Big32(header, 28) != 0)
-            m_pageCount = std::min(m_pageCount, Big32(header, 28));
-
-        if (a_log)
-            ApplyLog(std::move(*a_log), bPageSizeKnown);
+    Image(Bytes a_file, Bytes a_log, const LogReading& a_reading, std::uint32_t a_pageSize, bool a_bHeedReserved)
+        : m_file(a_file), m_log(a_log), m_pageSize(a_pageSize), m_usableSize(a_pageSize) {
+        const std::uint64_t filePages = (m_file.size() + m_pageSize - 1) / m_pageSize;
+        // The page count in the file's header is not summed, and may hide pages that are there. The commit frames'
+        // counts are, but their pages must still be in the file or the log.
+        if (!a_reading.frames.empty() && a_reading.pageSize == m_pageSize) {
+            m_pageCount = a_reading.pageCount;
+            m_fromLog = Versions(a_reading);
+        }
+        for (std::uint64_t page = 1; page <= std::min<std::uint64_t>(filePages, m_pageCount); ++page)
+            m_pages.push_back(static_cast<std::uint32_t>(page));
+        const std::size_t inTheFile = m_pages.size();
+        for (const auto& [page, version] : m_fromLog) {
+            if (page > filePages && page <= m_pageCount && version.at != Bytes::npos)
+                m_pages.push_back(page);
+        }
+        std::sort(m_pages.begin() + static_cast<std::ptrdiff_t>(inTheFile), m_pages.end());
 
         const Bytes first = Page(1);
         if (a_bHeedReserved && first.size() >= kFileHeaderSize) {
@@ -207,63 +459,26 @@ public:
         ReadFreeList();
     }
 
-    std::uint32_t PageCount() const { return m_pageCount; }
+    /// The numbers of the pages that are there, in order.
+    const std::vector<std::uint32_t>& Pages() const { return m_pages; }
     std::uint32_t UsableSize() const { return m_usableSize; }
     bool HasReserved() const { return m_usableSize != m_pageSize; }
     bool IsFree(std::uint32_t a_page) const { return m_free.contains(a_page); }
+    Version VersionOf(std::uint32_t a_page) const {
+        const auto found = m_fromLog.find(a_page);
+        return found == m_fromLog.end() ? Version{} : found->second;
+    }
 
     /// The bytes of a page that are there, up to its usable size: fewer where the file was cut inside it, none beyond.
     Bytes Page(std::uint32_t a_page) const {
         if (a_page == 0 || a_page > m_pageCount)
             return {};
-        if (const auto frame = m_fromLog.find(a_page); frame != m_fromLog.end())
-            return Slice(m_log, frame->second, m_usableSize);
+        if (const auto frame = m_fromLog.find(a_page); frame != m_fromLog.end() && frame->second.at != Bytes::npos)
+            return Slice(m_log, frame->second.at, m_usableSize);
         return Slice(m_file, std::size_t{a_page - 1} * m_pageSize, m_usableSize);
     }
 
 private:
-    /// A log whose header does not read is not applied, nor are the frames from the first whose salts or sum fail.
-    void ApplyLog(std::string a_log, bool a_bPageSizeKnown) {
-        m_log = std::move(a_log);
-        const Bytes log = m_log;
-        if (log.size() < kLogHeaderSize || (Big32(log, 0) & ~1u) != kLogMagic || Big32(log, 4) != kLogVersion)
-            return;
-        const std::uint32_t pageSize = PageSizeField(Big32(log, 8));
-        if (!IsPageSize(pageSize) || (a_bPageSizeKnown && pageSize != m_pageSize))
-            return;
-        LogSum sum(Big32(log, 0) & 1);
-        sum.Add(log.substr(0, 24));
-        if (!sum.Matches(log, 24))
-            return;
-
-        std::vector<std::pair<std::uint32_t, std::size_t>> frames;
-        std::size_t committed = 0;
-        std::uint32_t committedPages = 0;
-        for (std::size_t at = kLogHeaderSize; at + kFrameHeaderSize + pageSize <= log.size();
-             at += kFrameHeaderSize + pageSize) {
-            const Bytes frame = log.substr(at, kFrameHeaderSize + pageSize);
-            if (Big32(frame, 0) == 0 || Big32(frame, 8) != Big32(log, 16) || Big32(frame, 12) != Big32(log, 20))
-                break;
-            sum.Add(frame.substr(0, 8));
-            sum.Add(frame.substr(kFrameHeaderSize));
-            if (!sum.Matches(frame, 16))
-                break;
-            frames.emplace_back(Big32(frame, 0), at + kFrameHeaderSize);
-            if (Big32(frame, 4) != 0) {
-                committed = frames.size();
-                committedPages = Big32(frame, 4);
-            }
-        }
-        if (committed == 0)
-            return;
-
-        m_pageSize = pageSize;
-        m_usableSize = pageSize;
-        m_pageCount = committedPages;
-        for (std::size_t frame = 0; frame < committed; ++frame)
-            m_fromLog[frames[frame].first] = frames[frame].second;
-    }
-
     /// Trunk pages, each naming the next and a list of free leaves, as far as the list reads and no further than the
     /// count that the header gives.
     void ReadFreeList() {
@@ -272,7 +487,7 @@ private:
             return;
         const std::uint32_t listed = Big32(first, 36);
         const std::uint32_t mostLeaves = m_usableSize / 4 - 2;
-        for (std::uint32_t trunk = Big32(first, 32); trunk > 1 && trunk <= m_pageCount && m_free.size() < listed;) {
+        for (std::uint32_t trunk = Big32(first, 32); trunk > 1 && m_free.size() < listed;) {
             const Bytes page = Page(trunk);
             if (page.size() < 8 || m_free.contains(trunk))
                 return;
@@ -289,58 +504,82 @@ private:
         }
     }
 
-    std::string m_file;
-    std::string m_log;
-    std::uint32_t m_pageSize = 0;
-    std::uint32_t m_usableSize = 0;
-    std::uint32_t m_pageCount = 0;
-    std::unordered_map<std::uint32_t, std::size_t> m_fromLog;
+    Bytes m_file;
+    Bytes m_log;
+    std::uint32_t m_pageSize;
+    std::uint32_t m_usableSize;
+    std::uint32_t m_pageCount = std::numeric_limits<std::uint32_t>::max();
+    std::unordered_map<std::uint32_t, Version> m_fromLog;
+    std::vector<std::uint32_t> m_pages;
     std::unordered_set<std::uint32_t> m_free;
 };
 
-/// Reads the cells of every page in turn into one reading.
+/// Reads the cells of every page in turn into one reading, each cell once.
 class Reader {
 public:
-    explicit Reader(const Image& a_image) : m_image(a_image), m_usable(a_image.UsableSize()) {}
+    explicit Reader(const Image& a_image)
+        : m_image(a_image), m_usable(a_image.UsableSize()), m_lastPageAt(a_image.UsableSize(), 0) {}
 
+    /// What it has read so far where memory runs out.
     Reading Read() {
-        for (std::uint32_t page = 1; page <= m_image.PageCount(); ++page) {
-            if (!m_image.IsFree(page))
-                ReadPage(page, m_image.Page(page));
+        try {
+            for (const std::uint32_t page : m_image.Pages()) {
+                if (m_image.IsFree(page))
+                    ++m_accounted;
+                else
+                    ReadPage(page, m_image.Page(page));
+            }
+        } catch (...) {
+            // The cells read so far hold.
         }
         return std::move(m_reading);
     }
 
+    /// Every page read as a page of a tree, a free page, or an overflow page of a cell that was read whole: no other
+    /// page size could find a page that this one missed.
+    bool AccountsForEveryPage() const { return m_accounted + m_chained.size() >= m_image.Pages().size(); }
+
 private:
+    /// An overflow page belongs to one cell, so it is read for at most two: a damaged link may lead one more into the
+    /// chain of another, and any more are passed over, so that many cells that name one chain cost no more than two.
+    static constexpr std::uint8_t kMostReadsOfAnOverflowPage = 2;
+
     void ReadPage(std::uint32_t a_number, Bytes a_page) {
         const std::size_t start = a_number == 1 ? kFileHeaderSize : 0;
         if (a_page.size() < start + 8)
             return;
         const auto type = static_cast<std::uint8_t>(a_page[start]);
+        const std::size_t pointers = start + (type == kIndexInterior || type == kTableInterior ? 12 : 8);
+        const std::uint16_t cells = Big16(a_page, start + 3);
+        const bool bTree = type == kTableLeaf || type == kIndexLeaf || type == kIndexInterior || type == kTableInterior;
+        m_accounted += bTree && pointers + 2 * std::size_t{cells} <= a_page.size();
         if (type != kTableLeaf && type != kIndexLeaf && type != kIndexInterior)
             return;
-        const std::size_t pointers = start + (type == kIndexInterior ? 12 : 8);
-        const std::uint16_t cells = Big16(a_page, start + 3);
+        // The cells of a page share its bytes, so what they hold on it is at most its size. Twice that is read at most,
+        // so that pointers into the middle of other cells cost no more.
+        std::size_t budget = 2 * std::size_t{m_usable};
         for (std::size_t cell = 0; cell < cells; ++cell) {
             const std::size_t pointer = pointers + 2 * cell;
             if (pointer + 2 > a_page.size())
                 return;
             const std::size_t at = Big16(a_page, pointer);
-            if (at < pointer + 2 || at >= a_page.size())
+            if (at < pointer + 2 || at >= a_page.size() || m_lastPageAt[at] == a_number)
                 continue;
+            m_lastPageAt[at] = a_number;
+            const Version version = m_image.VersionOf(a_number);
             if (type == kTableLeaf)
-                ReadTableCell(a_page, at);
+                ReadTableCell(a_page, version, at, budget);
             else
-                ReadIndexCell(a_page, type == kIndexInterior ? at + 4 : at);
+                ReadIndexCell(a_page, version, type == kIndexInterior ? at + 4 : at, budget);
         }
     }
 
-    void ReadTableCell(Bytes a_page, std::size_t a_at) {
+    void ReadTableCell(Bytes a_page, const Version& a_version, std::size_t a_at, std::size_t& a_budget) {
         const auto size = Varint(a_page, a_at);
         const auto rowid = Varint(a_page, a_at);
         if (!size || !rowid)
             return;
-        const auto payload = Payload(a_page, a_at, *size, m_usable - 35);
+        const auto payload = Payload(a_page, a_version, a_at, *size, m_usable - 35, a_budget);
         const auto fields = payload ? TwoFields(*payload) : std::nullopt;
         if (!fields || fields->first.kind != Field::Kind::text)
             return;
@@ -357,11 +596,11 @@ private:
         m_reading.rows.push_back(std::move(row));
     }
 
-    void ReadIndexCell(Bytes a_page, std::size_t a_at) {
+    void ReadIndexCell(Bytes a_page, const Version& a_version, std::size_t a_at, std::size_t& a_budget) {
         const auto size = Varint(a_page, a_at);
         if (!size)
             return;
-        const auto payload = Payload(a_page, a_at, *size, (m_usable - 12) * 64 / 255 - 23);
+        const auto payload = Payload(a_page, a_version, a_at, *size, (m_usable - 12) * 64 / 255 - 23, a_budget);
         const auto fields = payload ? TwoFields(*payload) : std::nullopt;
         if (!fields || fields->first.kind != Field::Kind::text || fields->second.kind != Field::Kind::integer)
             return;
@@ -369,62 +608,189 @@ private:
     }
 
     /// The whole payload of a cell whose local part starts at `a_at`: what the page holds of it, then its overflow
-    /// pages. None when any of it is missing.
-    std::optional<std::string> Payload(Bytes a_page, std::size_t a_at, std::uint64_t a_size,
-                                       std::size_t a_mostLocal) const {
+    /// pages. None when any of it is missing, or when the record's header, which the page holds, does not account for
+    /// exactly its size: that is known before anything is copied. Also none where an overflow page's bytes are unknown,
+    /// or where the cell's page is read as it was before a damaged frame and the overflow page was written after that:
+    /// the page may then have been given to another cell, and the value would be made of two.
+    std::optional<std::string> Payload(Bytes a_page, const Version& a_version, std::size_t a_at, std::uint64_t a_size,
+                                       std::size_t a_mostLocal, std::size_t& a_budget) {
         const std::size_t perOverflow = m_usable - 4;
-        std::size_t local = a_size;
+        std::uint64_t local = a_size;
         if (a_size > a_mostLocal) {
             // How much of a payload too large for the page stays on it: the rest fills its overflow pages exactly.
             const std::size_t least = (m_usable - 12) * 32 / 255 - 23;
-            const std::size_t share = least + (a_size - least) % perOverflow;
+            const std::uint64_t share = least + (a_size - least) % perOverflow;
             local = share <= a_mostLocal ? share : least;
-            if (a_size - local > std::uint64_t{m_image.PageCount()} * perOverflow)
+            if (a_size - local > std::uint64_t{m_image.Pages().size()} * perOverflow)
                 return std::nullopt;
         }
         const bool bOverflows = local < a_size;
-        if (a_at + local + (bOverflows ? 4 : 0) > a_page.size())
+        if (a_at + local + (bOverflows ? 4 : 0) > a_page.size() || local > a_budget)
             return std::nullopt;
+        const Bytes onThePage = a_page.substr(a_at, local);
+        if (!FitsItsSize(onThePage, a_size))
+            return std::nullopt;
+        a_budget -= local;
 
-        std::string payload(a_page.substr(a_at, local));
+        std::string payload(onThePage);
         if (!bOverflows)
             return payload;
-        payload.reserve(a_size);
+        std::vector<std::uint32_t> chain;
         std::unordered_set<std::uint32_t> seen;
         for (std::uint32_t next = Big32(a_page, a_at + local); payload.size() < a_size;) {
             const Bytes page = m_image.Page(next);
             const std::size_t take = std::min<std::uint64_t>(a_size - payload.size(), perOverflow);
-            if (page.size() < 4 + take || m_image.IsFree(next) || !seen.insert(next).second)
+            const Version version = m_image.VersionOf(next);
+            if (page.size() < 4 + take || m_image.IsFree(next) || !seen.insert(next).second || version.bStale ||
+                (a_version.bStale && version.number > a_version.number) ||
+                ++m_overflowReads[next] > kMostReadsOfAnOverflowPage)
                 return std::nullopt;
             payload += page.substr(4, take);
+            chain.push_back(next);
             next = Big32(page, 0);
         }
+        m_chained.insert(chain.begin(), chain.end());
         return payload;
     }
 
     const Image& m_image;
     const std::size_t m_usable;
+    /// The page on which each offset was last read as a cell, so that pointers that repeat read it once.
+    std::vector<std::uint32_t> m_lastPageAt;
+    std::unordered_map<std::uint32_t, std::uint8_t> m_overflowReads;
+    std::size_t m_accounted = 0;
+    std::unordered_set<std::uint32_t> m_chained;
     Reading m_reading;
 };
 
+std::size_t Cells(const Reading& a_reading) {
+    return a_reading.rows.size() + a_reading.index.size();
+}
+
+std::optional<std::string> LogBesides(const fs::path& a_file) {
+    fs::path log = a_file;
+    log += "-wal";
+    return ReadFile(log);
+}
+
 }  // namespace
 
+Reading Read(Bytes a_file, std::optional<Bytes> a_log) {
+    Reading best;
+    try {
+        const LogReading log = a_log ? ReadLog(*a_log) : LogReading{};
+        // The header's page size first, then the log's, which its sums vouch for, then every other, until one accounts
+        // for every page. Each reading costs about as much as one pass over the file, so there are at most nine of
+        // them: the reading with the most whole cells holds, as damage never makes cells whole.
+        std::vector<std::uint32_t> sizes;
+        if (const std::uint32_t stated = a_file.size() >= 18 ? PageSizeField(Big16(a_file, 16)) : 0; IsPageSize(stated))
+            sizes.push_back(stated);
+        if (!log.frames.empty())
+            sizes.push_back(log.pageSize);
+        for (std::uint32_t size = kLeastPageSize; size <= kLargestPageSize; size *= 2)
+            sizes.push_back(size);
+        std::vector<std::uint32_t> tried;
+        for (const std::uint32_t size : sizes) {
+            if (std::ranges::find(tried, size) != tried.end())
+                continue;
+            // The files that the store writes reserve nothing at the ends of their pages, so reserved bytes may be a
+            // damaged header, and the pages are also read whole.
+            bool bComplete = false;
+            for (const bool bHeedReserved : {tried.empty(), false}) {
+                const Image image(a_file, a_log.value_or(Bytes{}), log, size, bHeedReserved);
+                Reader reader(image);
+                Reading reading = reader.Read();
+                bComplete = bComplete || reader.AccountsForEveryPage();
+                if (tried.empty() || Cells(reading) > Cells(best))
+                    best = std::move(reading);
+                tried.push_back(size);
+                if (!image.HasReserved())
+                    break;
+            }
+            if (bComplete)
+                break;
+        }
+    } catch (...) {
+        // Out of memory: the best reading so far holds.
+    }
+    return best;
+}
+
 Reading Read(const fs::path& a_file) {
-    std::optional<std::string> file = ReadFile(a_file);
-    if (!file)
+    try {
+        const std::optional<std::string> file = ReadFile(a_file);
+        if (!file)
+            return {};
+        const std::optional<std::string> log = LogBesides(a_file);
+        return Read(*file, log ? std::optional<Bytes>(*log) : std::nullopt);
+    } catch (...) {
         return {};
-    fs::path logFile = a_file;
-    logFile += "-wal";
-    const std::optional<std::string> log = ReadFile(logFile);
-    const Image image(*file, log, true);
-    Reading reading = Reader(image).Read();
-    if (!image.HasReserved())
-        return reading;
-    // The files that the store writes reserve nothing, so this may be a damaged header: whichever reading finds more
-    // whole cells holds, as damage never makes cells whole.
-    Reading whole = Reader(Image(std::move(*file), log, false)).Read();
-    const auto cells = [](const Reading& a_reading) { return a_reading.rows.size() + a_reading.index.size(); };
-    return cells(whole) > cells(reading) ? whole : reading;
+    }
+}
+
+std::string Mended(const fs::path& a_file) {
+    try {
+        std::optional<std::string> file = ReadFile(a_file);
+        if (!file)
+            return {};
+        const std::optional<std::string> log = LogBesides(a_file);
+        const LogReading reading = log ? ReadLog(*log) : LogReading{};
+        std::uint32_t pageSize = file->size() >= 18 ? PageSizeField(Big16(*file, 16)) : 0;
+        std::string image = std::move(*file);
+        if (!reading.frames.empty()) {
+            pageSize = reading.pageSize;
+            const std::unordered_map<std::uint32_t, Version> fromLog = Versions(reading);
+            // Every page up to the size that the last commit gives is in the file or the log, so a larger size is
+            // damage, and is not laid out.
+            const std::uint64_t filePages = (image.size() + pageSize - 1) / pageSize;
+            const std::uint64_t pages = std::min<std::uint64_t>(reading.pageCount, filePages + fromLog.size());
+            image.resize(pages * pageSize, '\0');
+            for (const auto& [page, version] : fromLog) {
+                const std::size_t at = std::size_t{page - 1} * pageSize;
+                // A page whose bytes are unknown is made one that SQLite refuses, both as a page of a tree and as a
+                // link in a chain of overflow pages, so that it reads no value made of two. The page reader gives
+                // what the version before it still holds.
+                if (page > pages)
+                    continue;
+                if (version.bStale)
+                    image.replace(at, pageSize, pageSize, '\xFF');
+                else if (version.at != Bytes::npos)
+                    image.replace(at, pageSize, *log, version.at, pageSize);
+            }
+        }
+        if (image.size() >= kFileHeaderSize && IsPageSize(pageSize)) {
+            // The pages are laid out by this size, which the log's sums vouch for where it gives pages. SQLite reads a
+            // file from memory only with no log, and the page count from the header only where the counter beside it
+            // agrees.
+            image[16] = static_cast<char>(pageSize == kLargestPageSize ? 0 : pageSize >> 8);
+            image[17] = static_cast<char>(pageSize == kLargestPageSize ? 1 : 0);
+            image[18] = image[19] = 1;
+            const auto pages = static_cast<std::uint32_t>((image.size() + pageSize - 1) / pageSize);
+            for (int byte = 0; byte < 4; ++byte)
+                image[28 + byte] = static_cast<char>(pages >> (24 - 8 * byte));
+            image.replace(92, 4, image, 24, 4);
+        }
+        return image;
+    } catch (...) {
+        return {};
+    }
+}
+
+bool LogBytesAreDamaged(Bytes a_log) {
+    try {
+        return ReadLog(a_log).bBeyondSqlite;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool LogIsDamaged(const fs::path& a_file) {
+    try {
+        const std::optional<std::string> log = LogBesides(a_file);
+        return log && LogBytesAreDamaged(*log);
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace SqlitePages

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Preferences.h"
@@ -12,9 +14,19 @@
 /// an index that disagrees with its table).
 ///
 /// Every page is read on its own, whatever points at it or not, so a page that the cut or the damage left whole gives
-/// its rows even when the way to it is lost. The committed frames of the write-ahead log beside the file stand in for
-/// the pages that they replace, as SQLite would read them. The pages that the free list names hold what was deleted,
-/// and are left out while that list still reads.
+/// its rows even when the way to it is lost. The pages that the free list names hold what was deleted, and are left out
+/// while that list still reads.
+///
+/// The write-ahead log beside the file is read as leniently as the file: its header and each of its frames are checked
+/// on their own, and the frames of every committed transaction stand in for the pages that they replace, in order,
+/// however many frames before them are damaged. SQLite instead drops every frame from the first damaged one, and every
+/// save after it with it. The last transaction is dropped, as SQLite drops it, where any of its frames is missing or
+/// damaged: a power cut can leave any of the frames of a commit whose sync had not ended torn.
+///
+/// No size, count or pointer in the bytes is trusted. Where the page size in the header gives fewer whole cells than
+/// another, the other holds; counts of pages are bounded by the pages that the file and the log hold, each cell is read
+/// once and each overflow page for at most two cells, so a reading costs at most a fixed multiple of the bytes, however
+/// they were made.
 namespace SqlitePages {
 
 /// A cell of a leaf page of a table whose records are (key text, value): the preferences table.
@@ -40,8 +52,25 @@ struct Reading {
     std::vector<IndexEntry> index;
 };
 
-/// Never throws for damage: a cell that does not parse is passed over, and a file that cannot be opened gives nothing.
-/// A value whose overflow pages are missing or damaged is left out rather than given cut short.
+/// Never throws: a cell that does not parse is passed over, a file that cannot be opened gives nothing, and where
+/// memory runs out it gives what it has read. A value whose overflow pages are missing or damaged is left out rather
+/// than given cut short.
 Reading Read(const std::filesystem::path& a_file);
+/// The same for the bytes of a file and of its log, none where there is no log.
+Reading Read(std::string_view a_file, std::optional<std::string_view> a_log);
+
+/// The file as SQLite would read it if its log had no damage: its pages, with those of every committed transaction of
+/// the log laid over them as they are read above, for SQLite to read from memory. The header is made to agree with
+/// them: no log, the page size of the log's pages, and the count of the pages laid out. A page whose newest bytes are
+/// in a damaged frame is laid out as one that SQLite refuses. The file's own bytes where its log gives nothing; empty
+/// where the file cannot be read or memory runs out. Never throws.
+std::string Mended(const std::filesystem::path& a_file);
+
+/// Whether the log beside the file holds saves that SQLite would not read: a committed transaction whose frames are
+/// whole lies after a frame that SQLite takes for the end of the log, or after a log header that SQLite refuses. False
+/// where there is no log, or where what is damaged is only the last transaction, which SQLite rightly drops. Never
+/// throws.
+bool LogIsDamaged(const std::filesystem::path& a_file);
+bool LogBytesAreDamaged(std::string_view a_log);
 
 }  // namespace SqlitePages

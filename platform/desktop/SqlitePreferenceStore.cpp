@@ -118,6 +118,17 @@ public:
         Execute("PRAGMA locking_mode=EXCLUSIVE");
     }
 
+    /// Reads a database from memory, which must outlive this, and which is never written.
+    explicit Database(std::string& a_bytes) {
+        sqlite3* handle = nullptr;
+        const int result = sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE, nullptr);
+        m_handle.reset(handle);
+        Check(result);
+        Check(sqlite3_deserialize(m_handle.get(), "main", reinterpret_cast<unsigned char*>(a_bytes.data()),
+                                  static_cast<sqlite3_int64>(a_bytes.size()),
+                                  static_cast<sqlite3_int64>(a_bytes.size()), SQLITE_DESERIALIZE_READONLY));
+    }
+
     void Execute(const char* a_sql) { Check(sqlite3_exec(m_handle.get(), a_sql, nullptr, nullptr, nullptr)); }
 
     void KeepLogOnClose(bool a_keep) {
@@ -387,15 +398,27 @@ PreferenceValues SqlitePreferenceStore::Load() {
 // harmless, as nothing reads it, whereas choosing wrongly would drop the record that the whole key names. But the
 // index's key never goes over a key that the table gives a row of its own: that would put one row's record in place
 // of another's. For the same reason, where two rows give one key, the one that the index names under it wins.
+//
+// SQLite reads the file from memory as the page reader reads it, with every committed transaction of the log whose
+// frames are whole: from the file and the log themselves it would read the database as it was before the first damaged
+// frame, and older values would win over newer whole ones.
 PreferenceValues SqlitePreferenceStore::Salvage(const fs::path& a_file) {
     std::vector<SqlitePages::IndexEntry> index;
     std::map<int64_t, Row> tree;
+    SqlitePages::Reading pages;
     try {
-        tree = ReadOnly(a_file).ReadTree(index);
-    } catch (const SqliteError&) {
-        // The file does not open as a database at all, and only its pages can tell.
+        std::string mended = SqlitePages::Mended(a_file);
+        tree = Database(mended).ReadTree(index);
+    } catch (...) {
+        // The file does not open as a database at all, and only its pages can tell; or memory ran out.
+        index.clear();
+        tree.clear();
     }
-    SqlitePages::Reading pages = SqlitePages::Read(a_file);
+    try {
+        pages = SqlitePages::Read(a_file);
+    } catch (...) {
+        // It never throws; what it gives is all there is.
+    }
     index.insert(index.end(), pages.index.begin(), pages.index.end());
     std::set<std::pair<std::string_view, int64_t>> named;
     for (const SqlitePages::IndexEntry& entry : index)
@@ -437,6 +460,9 @@ PreferenceValues SqlitePreferenceStore::Salvage(const fs::path& a_file) {
 }
 
 PreferenceValues SqlitePreferenceStore::Open() {
+    // SQLite would take the first damaged frame of the log for its end, and lose every save after it in silence.
+    if (SqlitePages::LogIsDamaged(m_file))
+        throw SqliteError(SQLITE_CORRUPT, "its write-ahead log is damaged, with whole saves after the damage");
     auto database = std::make_unique<Database>(m_file, "mode=rwc");
     // Closing would otherwise fold the write-ahead log into a file that turns out to be damaged.
     database->KeepLogOnClose(true);

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +13,10 @@
 #include <random>
 
 #include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "platform/desktop/SqlitePreferenceStore.h"
+#include "tests/support/RecordedLog.h"
+#include "tests/support/Resummed.h"
 #include "tests/support/TempFolder.h"
 
 namespace SqlitePages {
@@ -184,9 +190,8 @@ struct AsSqliteReadsIt {
 
 struct Read {
     explicit Read(const Files& a_files) {
-        const TempFolder folder;
-        a_files.WriteTo(folder / "read.db");
-        SqlitePages::Reading reading = SqlitePages::Read(folder / "read.db");
+        SqlitePages::Reading reading = SqlitePages::Read(
+            a_files.database, a_files.log.empty() ? std::nullopt : std::optional<std::string_view>(a_files.log));
         rows = std::move(reading.rows);
         index = std::move(reading.index);
         std::ranges::sort(rows, {}, &TableRow::rowid);
@@ -337,6 +342,13 @@ std::string BigEndian32(std::uint32_t a_number) {
             static_cast<char>(a_number)};
 }
 
+std::uint32_t BigEndian32At(std::string_view a_bytes, std::size_t a_at) {
+    std::uint32_t number = 0;
+    for (std::size_t byte = 0; byte < 4; ++byte)
+        number = number << 8 | static_cast<std::uint8_t>(a_bytes[a_at + byte]);
+    return number;
+}
+
 /// Where in its leaf page a row's key begins, worked out from the healthy bytes: a little after the start of its cell,
 /// which its pointer gives. Other copies of it may lie in the page's free space.
 std::size_t KeyAt(std::string_view a_page, const StoredRow& a_row) {
@@ -399,50 +411,113 @@ TEST(SqlitePages, ReadEveryRowThatSqliteReadsAndNothingDeleted) {
     }
 }
 
-TEST(SqlitePages, ReadTheLogAsFarAsItsFramesHold) {
-    const Files whole = SaveOf(false).files;
+TEST(SqlitePages, ReadEveryCommittedTransactionOfTheLogWhoseFramesAreWhole) {
+    // Freed pages hold zeros here, so that a page read as an earlier transaction left it gives no row deleted before.
+    const Files whole = SaveOf(true).files;
     const std::size_t frames = (whole.log.size() - 32) / kFrameSize;
     ASSERT_GT(frames, 20u);
     ASSERT_EQ(whole.log.size(), 32 + frames * kFrameSize);
+    std::vector<std::uint32_t> pageOf;
+    std::vector<std::size_t> commits;  // The frames that end a transaction.
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const std::string_view header = std::string_view(whole.log).substr(32 + frame * kFrameSize, 24);
+        pageOf.push_back(BigEndian32At(header, 0));
+        if (BigEndian32At(header, 4) != 0)
+            commits.push_back(frame);
+    }
+    ASSERT_GE(commits.size(), 4u);
+    ASSERT_LT(commits.back() + 1, frames) << "no frames of an open transaction after the last commit";
+
+    // What SQLite reads after each commit, by the number of frames up to it; and every row that any of them holds.
+    std::map<std::size_t, AsSqliteReadsIt> states;
+    states.try_emplace(0, Files{whole.database, {}});
+    for (const std::size_t commit : commits)
+        states.try_emplace(commit + 1, Files{whole.database, whole.log.substr(0, 32 + (commit + 1) * kFrameSize)});
+    const AsSqliteReadsIt& last = states.at(commits.back() + 1);
+    const auto byContent = [](const TableRow& a_left, const TableRow& a_right) {
+        return std::tie(a_left.rowid, a_left.key, a_left.value) < std::tie(a_right.rowid, a_right.key, a_right.value);
+    };
+    std::vector<TableRow> ever;
+    for (const auto& [end, state] : states)
+        ever.insert(ever.end(), state.rows.begin(), state.rows.end());
+    std::ranges::sort(ever, byContent);
+
+    const auto expectState = [&](const Files& a_files, std::size_t a_end, bool a_bDamaged, const std::string& a_name) {
+        const AsSqliteReadsIt& state = states.at(a_end);
+        const Read read(a_files);
+        EXPECT_EQ(read.rows, state.rows) << a_name;
+        EXPECT_EQ(read.index, state.index) << a_name;
+        EXPECT_EQ(SqlitePages::LogBytesAreDamaged(a_files.log), a_bDamaged) << a_name;
+    };
+    // SQLite reads the same from the file that the page reader lays out, where the damage costs no page.
+    const auto expectSqliteToReadItMended = [&](const Files& a_files, const std::string& a_name) {
+        const TempFolder folder;
+        a_files.WriteTo(folder / "mended.db");
+        EXPECT_EQ(AsSqliteReadsIt({SqlitePages::Mended(folder / "mended.db"), {}}).rows, last.rows) << a_name;
+    };
+    // A committed transaction with a damaged frame gives its other frames, so only the rows on that frame's page can
+    // be lost, and then only where no later transaction wrote the page again. Its page is read as it was before.
+    const auto expectAllButThePage = [&](const Files& a_files, std::size_t a_frame, const std::string& a_name) {
+        const std::uint32_t page = pageOf[a_frame];
+        if (std::find(pageOf.begin() + a_frame + 1, pageOf.begin() + commits.back() + 1, page) !=
+            pageOf.begin() + commits.back() + 1) {
+            expectSqliteToReadItMended(a_files, a_name);
+            return expectState(a_files, commits.back() + 1, true, a_name);
+        }
+        std::vector<TableRow> notOnIt;
+        for (const StoredRow& stored : last.all) {
+            if (!stored.bNull && stored.leaf != page &&
+                std::ranges::find(stored.overflow, page, &Overflow::first) == stored.overflow.end())
+                notOnIt.push_back(stored.row);
+        }
+        std::ranges::sort(notOnIt, byContent);
+        std::vector<TableRow> rows = Read(a_files).rows;
+        std::ranges::sort(rows, byContent);
+        EXPECT_TRUE(std::ranges::includes(rows, notOnIt, byContent)) << a_name;
+        EXPECT_TRUE(std::ranges::includes(ever, rows, byContent)) << a_name;
+        EXPECT_TRUE(SqlitePages::LogBytesAreDamaged(a_files.log)) << a_name;
+    };
     const auto flipped = [&](std::size_t a_at) {
         Files files = whole;
         files.log[a_at] ^= 0x10;
         return files;
     };
-    const auto expectAsSqlite = [](const Files& a_damaged, const AsSqliteReadsIt& a_sqlite, const std::string& a_name) {
-        const Read read(a_damaged);
-        EXPECT_EQ(read.rows, a_sqlite.rows) << a_name;
-        EXPECT_EQ(read.index, a_sqlite.index) << a_name;
-    };
 
-    // A log whose header is damaged is passed over whole.
-    const AsSqliteReadsIt withoutLog({whole.database, {}});
-    for (const std::size_t header : {0, 3, 4, 8, 16, 22, 27, 28}) {
-        EXPECT_EQ(AsSqliteReadsIt(flipped(header)).rows, withoutLog.rows) << header;
-        expectAsSqlite(flipped(header), withoutLog, fmt::format("flip at {}", header));
+    // SQLite passes over a log whose header is damaged, and every save in it. Here the frames still give them: the
+    // header's sum stands in for a damaged part, the part for a damaged sum, and the frames give the salts.
+    for (const std::size_t header : {0, 3, 4, 8, 10, 12, 16, 19, 20, 23, 24, 27, 28, 31}) {
+        expectState(flipped(header), commits.back() + 1, true, fmt::format("flip at {}", header));
+        expectSqliteToReadItMended(flipped(header), fmt::format("flip at {}", header));
     }
-    // Damage anywhere in a frame ends the log where that frame begins: a cut there or inside it, or a flip in its page
-    // number, the size after a commit, either salt, either sum or the page, each frame taking the next of these.
-    // SQLite's reading changes only after a commit frame, which gives the size of the database after it.
-    std::optional<AsSqliteReadsIt> sqlite;
-    int commits = 0;
+    expectState({whole.database, whole.log.substr(0, 20)}, 0, false, "a log cut inside its header");
+
+    // At every frame: a cut at its start or inside it, or a flip in its page number, the size after a commit, either
+    // salt, its sum or its page.
     for (std::size_t frame = 0; frame < frames; ++frame) {
         const std::size_t start = 32 + frame * kFrameSize;
-        if (frame == 0 || whole.log.substr(start - kFrameSize + 4, 4) != BigEndian32(0)) {
-            sqlite.emplace(Files{whole.database, whole.log.substr(0, start)});
-            commits += frame > 0;
-        }
-        expectAsSqlite({whole.database, whole.log.substr(0, start)}, *sqlite, fmt::format("cut at {}", start));
         const std::size_t inPage = 24 + frame * 97 % kPageSize;
-        if (frame % 7 == 6) {
-            expectAsSqlite({whole.database, whole.log.substr(0, start + inPage)}, *sqlite,
-                           fmt::format("cut at {}", start + inPage));
-        } else {
-            const std::size_t part = std::array<std::size_t, 6>{2, 6, 10, 15, 19, inPage}[frame % 7];
-            expectAsSqlite(flipped(start + part), *sqlite, fmt::format("flip at {}", start + part));
+        // The transaction that the frame is in, and the frames of those before it.
+        const auto commit = std::ranges::lower_bound(commits, frame);
+        const std::size_t before = commit == commits.begin() ? 0 : *std::prev(commit) + 1;
+        for (const std::size_t cut : {start, start + inPage}) {
+            const std::string name = fmt::format("cut at {}", cut);
+            expectState({whole.database, whole.log.substr(0, cut)},
+                        commit == commits.end() ? commits.back() + 1 : before, false, name);
+        }
+        for (const std::size_t part :
+             {std::size_t{2}, std::size_t{6}, std::size_t{10}, std::size_t{15}, std::size_t{19}, inPage}) {
+            const std::string name = fmt::format("flip at {} in frame {}", start + part, frame);
+            const Files files = flipped(start + part);
+            if (commit == commits.end())  // The open transaction, which no reading holds.
+                expectState(files, commits.back() + 1, false, name);
+            else if (part == 10 || part == 15)  // The salts are not summed, and the frame's sum runs on from the last.
+                expectState(files, commits.back() + 1, true, name);
+            else if (*commit == commits.back() && (part != 6 || frame == *commit))  // The last, which a cut may tear.
+                expectState(files, before, false, name);
+            else  // A commit in the middle of the last can only be damage, and ends one that was committed.
+                expectAllButThePage(files, frame, name);
         }
     }
-    EXPECT_GE(commits, 4);
 }
 
 TEST(SqlitePages, ACutGivesTheRowsWhoseCellsItLeftWhole) {
@@ -630,4 +705,179 @@ TEST(SqlitePages, WhatIsNoDatabaseGivesNothing) {
     Put(LogOf(folder / "missing.db"), whole.log);
     EXPECT_TRUE(SqlitePages::Read(folder / "missing.db").rows.empty());
     EXPECT_TRUE(SqlitePages::Read(folder.Path()).rows.empty());
+}
+
+namespace {
+
+/// A few rows, one of them with a value of a thousand overflow pages, in a file without a log.
+Files WithALongValue() {
+    const TempFolder folder;
+    const fs::path file = folder / "long.db";
+    {
+        Connection sqlite(file);
+        sqlite.Execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+        sqlite.Execute(fmt::format("INSERT INTO preferences VALUES('long', '{}')", std::string(1000 * 4092, 'L')));
+        for (int row = 0; row < 20; ++row)
+            sqlite.Execute(fmt::format("INSERT INTO preferences VALUES('{}', {})", Key(row), ValueOf(row, 0)));
+    }
+    return {Bytes(file), {}};
+}
+
+}  // namespace
+
+// Each of these once made the reader hang, run out of memory, throw, or take minutes, and lose rows or give some
+// many times. Each must give every whole row once, and the test's time-out catches one that is slow.
+TEST(SqlitePages, CraftedCountsAndPointersCostNoMoreThanTheBytesAndHideNoRow) {
+    const Save& save = SaveOf(true);
+    const Files checkpointed = save.Checkpointed();
+    const AsSqliteReadsIt healthy(checkpointed);
+    const AsSqliteReadsIt healthyWithLog(save.files);
+    const Files longValue = WithALongValue();
+    const AsSqliteReadsIt healthyLong(longValue);
+    ASSERT_EQ(healthyLong.all.size(), 21u);
+    ASSERT_GT(healthyLong.all.front().overflow.size(), 900u);
+
+    // The last commit frame of the log.
+    std::size_t lastCommit = 0;
+    for (std::size_t at = 32; at + kFrameSize <= save.files.log.size(); at += kFrameSize) {
+        if (BigEndian32At(save.files.log, at + 4) != 0)
+            lastCommit = at;
+    }
+    const auto withCommittedSize = [&](std::uint32_t a_pages) {
+        Files files = save.files;
+        files.log.replace(lastCommit + 4, 4, BigEndian32(a_pages));
+        files.log = Resummed(files.log);
+        return files;
+    };
+    const auto withHeader = [&](std::size_t a_at, const std::string& a_bytes) {
+        Files files = checkpointed;
+        files.database.replace(a_at, a_bytes.size(), a_bytes);
+        return files;
+    };
+    // The leaf that holds the long value gets as many pointers to its cell as it has room for, and the chain of that
+    // cell runs back to its start half-way along.
+    const StoredRow& long_ = healthyLong.all.front();
+    const std::size_t leaf = std::size_t{long_.leaf - 1} * kPageSize;
+    const auto repeated = [&](bool a_bCyclic) {
+        Files files = longValue;
+        std::string& bytes = files.database;
+        const std::size_t header = long_.leaf == 1 ? 100 : 0;
+        const std::size_t cells = BigEndian32At(bytes, leaf + header + 3 - 2) & 0xFFFF;
+        const std::size_t contentStart = BigEndian32At(bytes, leaf + header + 5 - 2) & 0xFFFF;
+        const std::string pointer = bytes.substr(leaf + header + 8 + 2 * long_.cell, 2);
+        const std::size_t room = (contentStart - header - 8 - 2 * cells) / 2;
+        for (std::size_t copy = 0; copy < room; ++copy)
+            bytes.replace(leaf + header + 8 + 2 * (cells + copy), 2, pointer);
+        bytes.replace(leaf + header + 3, 2,
+                      std::string{static_cast<char>((cells + room) >> 8), static_cast<char>(cells + room)});
+        if (a_bCyclic) {
+            const std::size_t middle = std::size_t{long_.overflow[500].first - 1} * kPageSize;
+            bytes.replace(middle, 4, BigEndian32(long_.overflow.front().first));
+        }
+        EXPECT_GT(room, 500u);
+        return files;
+    };
+    std::vector<TableRow> withoutLong = healthyLong.rows;
+    std::erase_if(withoutLong, [](const TableRow& a_row) { return a_row.key == "long"; });
+
+    struct Case {
+        std::string name;
+        Files files;
+        std::vector<TableRow> rows;
+        bool bMoreMayBeThere = false;  // Pages that the log's commit gave up are read too.
+    };
+    const Case cases[] = {
+        {"a commit that names 0xFFFFFFFF pages", withCommittedSize(0xFFFFFFFF), healthyWithLog.rows, true},
+        {"a commit that names 0x7FFFFFFF pages", withCommittedSize(0x7FFFFFFF), healthyWithLog.rows, true},
+        {"a header that names 0xFFFFFFFF pages", withHeader(28, BigEndian32(0xFFFFFFFF)), healthy.rows},
+        {"a header that names 2 pages", withHeader(28, BigEndian32(2)), healthy.rows},
+        {"a header that names pages of 512 bytes", withHeader(16, std::string("\x02\x00", 2)), healthy.rows},
+        {"a header that names pages of 65536 bytes", withHeader(16, std::string("\x00\x01", 2)), healthy.rows},
+        {"a cell that a whole page of pointers names", repeated(false), healthyLong.rows},
+        {"a cell that a whole page of pointers names, with a cycle in its chain", repeated(true), withoutLong},
+    };
+    for (const Case& crafted : cases) {
+        const Read read(crafted.files);
+        if (crafted.name.starts_with("a header that names") && crafted.name.ends_with("pages")) {
+            // SQLite reads them all too, as the salvage lays them out for it.
+            const TempFolder folder;
+            crafted.files.WriteTo(folder / "mended.db");
+            EXPECT_EQ(AsSqliteReadsIt({SqlitePages::Mended(folder / "mended.db"), {}}).rows, crafted.rows)
+                << crafted.name;
+        }
+        if (crafted.bMoreMayBeThere)
+            EXPECT_TRUE(std::ranges::includes(read.rows, crafted.rows, {}, &TableRow::rowid, &TableRow::rowid))
+                << crafted.name;
+        else
+            EXPECT_EQ(read.rows, crafted.rows) << crafted.name;
+    }
+}
+
+// The first run of the game ends with a kill, so the log holds every save, and a bit of it is then flipped: SQLite
+// would read an empty file, and the game would start afresh over the damage.
+TEST(SqlitePages, ADamagedLogOfAKilledRunKeepsEveryKeyAndIsSetAside) {
+    const TempFolder folder;
+    const fs::path first = folder / "first" / "preferences.db";
+    const int saves = 5;
+    const auto valueOf = [](int a_save) { return fmt::format("{}:{}", a_save, std::string(40 * a_save, 'd')); };
+    const pid_t child = fork();
+    if (child == 0) {
+        auto* preferences = new Preferences(std::make_shared<SqlitePreferenceStore>(first));
+        preferences->SetInt("UserAcceptTerms", 1);
+        for (int save = 1; save <= saves; ++save) {
+            preferences->SetString("UserData_cr", valueOf(save));
+            preferences->SetString(fmt::format("SkyMap{}_cr", save), std::string(save == 2 ? 5000 : 30, 'm'));
+            preferences->Commit();
+        }
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    const Files killed{Bytes(first), Bytes(LogOf(first))};
+    ASSERT_GT(killed.log.size(), 32 + 6 * kFrameSize);
+
+    // A frame that a later commit writes again, in a transaction before the last.
+    std::size_t rewritten = 0;
+    std::vector<std::size_t> commits;
+    for (std::size_t at = 32; at + kFrameSize <= killed.log.size(); at += kFrameSize) {
+        if (BigEndian32At(killed.log, at + 4) != 0)
+            commits.push_back(at);
+    }
+    for (std::size_t at = 32; rewritten == 0 && at < commits[commits.size() - 2]; at += kFrameSize) {
+        for (std::size_t later = at + kFrameSize; later <= commits.back(); later += kFrameSize) {
+            if (killed.log.compare(later, 4, killed.log, at, 4) == 0 && at > commits.front())
+                rewritten = at;
+        }
+    }
+    ASSERT_NE(rewritten, 0u);
+
+    const std::pair<std::string, std::size_t> damages[] = {
+        {"bit 0 of byte 27, in the header's sum", 27},
+        {"a salt in the header", 17},
+        {"a frame's page, which a later commit writes again", rewritten + 24 + 1000},
+    };
+    int copy = 0;
+    for (const auto& [name, at] : damages) {
+        Files damaged = killed;
+        damaged.log[at] ^= 1;
+        const fs::path file = folder / fmt::format("copy{}", ++copy) / "preferences.db";
+        fs::create_directories(file.parent_path());
+        damaged.WriteTo(file);
+        ASSERT_TRUE(SqlitePages::LogIsDamaged(file)) << name;
+
+        RecordedLog log;
+        {
+            const Preferences preferences(std::make_shared<SqlitePreferenceStore>(file));
+            EXPECT_EQ(preferences.GetInt("UserAcceptTerms"), 1) << name;
+            EXPECT_EQ(preferences.GetString("UserData_cr"), valueOf(saves)) << name;
+            for (int save = 1; save <= saves; ++save)
+                EXPECT_EQ(preferences.GetString(fmt::format("SkyMap{}_cr", save)).size(), save == 2 ? 5000u : 30u)
+                    << name << " " << save;
+        }
+        EXPECT_EQ(Bytes(fs::path(file) += ".damaged"), damaged.database) << name;
+        EXPECT_EQ(Bytes(fs::path(file) += ".damaged-wal"), damaged.log) << name;
+        EXPECT_EQ(log.Count("write-ahead log is damaged"), 1) << name;
+        EXPECT_FALSE(fs::exists(LogOf(file)) && SqlitePages::LogIsDamaged(file)) << name;
+    }
 }
