@@ -538,6 +538,9 @@ public:
     /// Every page read as a page of a tree, a free page, or an overflow page of a cell that was read whole: no other
     /// page size could find a page that this one missed.
     bool AccountsForEveryPage() const { return m_accounted + m_chained.size() >= m_image.Pages().size(); }
+    /// No cell starts in the second half of a page. The cells of a page fill it from its end, so these may be pages of
+    /// half the size or less, read two or more at a time: the first of each pair as a page, the rest not at all.
+    bool LeavesTheSecondHalvesEmpty() const { return m_furthestCell < m_usable / 2; }
 
 private:
     /// An overflow page belongs to one cell, so it is read for at most two: a damaged link may lead one more into the
@@ -566,6 +569,7 @@ private:
             if (at < pointer + 2 || at >= a_page.size() || m_lastPageAt[at] == a_number)
                 continue;
             m_lastPageAt[at] = a_number;
+            m_furthestCell = std::max(m_furthestCell, at);
             const Version version = m_image.VersionOf(a_number);
             if (type == kTableLeaf)
                 ReadTableCell(a_page, version, at, budget);
@@ -659,6 +663,7 @@ private:
     std::vector<std::uint32_t> m_lastPageAt;
     std::unordered_map<std::uint32_t, std::uint8_t> m_overflowReads;
     std::size_t m_accounted = 0;
+    std::size_t m_furthestCell = 0;
     std::unordered_set<std::uint32_t> m_chained;
     Reading m_reading;
 };
@@ -680,8 +685,10 @@ Reading Read(Bytes a_file, std::optional<Bytes> a_log) {
     try {
         const LogReading log = a_log ? ReadLog(*a_log) : LogReading{};
         // The header's page size first, then the log's, which its sums vouch for, then every other, until one accounts
-        // for every page. Each reading costs about as much as one pass over the file, so there are at most nine of
-        // them: the reading with the most whole cells holds, as damage never makes cells whole.
+        // for every page without leaving the second half of each empty, as a size that is a multiple of the true one
+        // would (it also accounts for every page it sees, but sees only some of them). Each reading costs about as much
+        // as one pass over the file, so there are at most nine of them: the reading with the most whole cells holds, as
+        // damage never makes cells whole.
         std::vector<std::uint32_t> sizes;
         if (const std::uint32_t stated = a_file.size() >= 18 ? PageSizeField(Big16(a_file, 16)) : 0; IsPageSize(stated))
             sizes.push_back(stated);
@@ -700,7 +707,8 @@ Reading Read(Bytes a_file, std::optional<Bytes> a_log) {
                 const Image image(a_file, a_log.value_or(Bytes{}), log, size, bHeedReserved);
                 Reader reader(image);
                 Reading reading = reader.Read();
-                bComplete = bComplete || reader.AccountsForEveryPage();
+                bComplete = bComplete || (reader.AccountsForEveryPage() && !reader.LeavesTheSecondHalvesEmpty());
+                reading.pageSize = size;
                 if (tried.empty() || Cells(reading) > Cells(best))
                     best = std::move(reading);
                 tried.push_back(size);
@@ -735,7 +743,8 @@ std::string Mended(const fs::path& a_file) {
             return {};
         const std::optional<std::string> log = LogBesides(a_file);
         const LogReading reading = log ? ReadLog(*log) : LogReading{};
-        std::uint32_t pageSize = file->size() >= 18 ? PageSizeField(Big16(*file, 16)) : 0;
+        // The header's page size may be damaged, and the pages may read best by another.
+        std::uint32_t pageSize = Read(*file, log ? std::optional<Bytes>(*log) : std::nullopt).pageSize;
         std::string image = std::move(*file);
         if (!reading.frames.empty()) {
             pageSize = reading.pageSize;

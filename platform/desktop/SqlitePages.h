@@ -50,6 +50,8 @@ struct Reading {
     /// In the order of the pages, and of the cells within each page.
     std::vector<TableRow> rows;
     std::vector<IndexEntry> index;
+    /// The size of the pages that the cells were read from, which the header may state wrongly.
+    std::uint32_t pageSize = 0;
 };
 
 /// Never throws: a cell that does not parse is passed over, a file that cannot be opened gives nothing, and where
@@ -61,9 +63,10 @@ Reading Read(std::string_view a_file, std::optional<std::string_view> a_log);
 
 /// The file as SQLite would read it if its log had no damage: its pages, with those of every committed transaction of
 /// the log laid over them as they are read above, for SQLite to read from memory. The header is made to agree with
-/// them: no log, the page size of the log's pages, and the count of the pages laid out. A page whose newest bytes are
-/// in a damaged frame is laid out as one that SQLite refuses. The file's own bytes where its log gives nothing; empty
-/// where the file cannot be read or memory runs out. Never throws.
+/// them: no log, the page size of the log's pages (or, with no log, the one by which the pages read best), and the
+/// count of the pages laid out. A page whose newest bytes are in a damaged frame is laid out as one that SQLite
+/// refuses. The file's own bytes where its log gives nothing; empty where the file cannot be read or memory runs out.
+/// Never throws.
 std::string Mended(const std::filesystem::path& a_file);
 
 /// Whether the log beside the file holds saves that SQLite would not read: a committed transaction whose frames are

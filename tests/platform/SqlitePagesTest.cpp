@@ -723,6 +723,20 @@ Files WithALongValue() {
     return {Bytes(file), {}};
 }
 
+/// Rows enough for more than two pages of the largest size, each page of the file holding a few dozen.
+Files WithManyRows() {
+    const TempFolder folder;
+    const fs::path file = folder / "many.db";
+    {
+        Connection sqlite(file);
+        sqlite.Execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+        sqlite.Execute(
+            "WITH RECURSIVE row(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM row WHERE number < 667) "
+            "INSERT INTO preferences SELECT 'key' || number, printf('%0100d', number * 7919) FROM row");
+    }
+    return {Bytes(file), {}};
+}
+
 }  // namespace
 
 // Each of these once made the reader hang, run out of memory, throw, or take minutes, and lose rows or give some
@@ -736,6 +750,9 @@ TEST(SqlitePages, CraftedCountsAndPointersCostNoMoreThanTheBytesAndHideNoRow) {
     const AsSqliteReadsIt healthyLong(longValue);
     ASSERT_EQ(healthyLong.all.size(), 21u);
     ASSERT_GT(healthyLong.all.front().overflow.size(), 900u);
+    const Files manyRows = WithManyRows();
+    const AsSqliteReadsIt healthyMany(manyRows);
+    ASSERT_GT(manyRows.database.size(), 65536u);
 
     // The last commit frame of the log.
     std::size_t lastCommit = 0;
@@ -749,8 +766,8 @@ TEST(SqlitePages, CraftedCountsAndPointersCostNoMoreThanTheBytesAndHideNoRow) {
         files.log = Resummed(files.log);
         return files;
     };
-    const auto withHeader = [&](std::size_t a_at, const std::string& a_bytes) {
-        Files files = checkpointed;
+    const auto withHeader = [&](std::size_t a_at, const std::string& a_bytes, const Files& a_files) {
+        Files files = a_files;
         files.database.replace(a_at, a_bytes.size(), a_bytes);
         return files;
     };
@@ -789,16 +806,21 @@ TEST(SqlitePages, CraftedCountsAndPointersCostNoMoreThanTheBytesAndHideNoRow) {
     const Case cases[] = {
         {"a commit that names 0xFFFFFFFF pages", withCommittedSize(0xFFFFFFFF), healthyWithLog.rows, true},
         {"a commit that names 0x7FFFFFFF pages", withCommittedSize(0x7FFFFFFF), healthyWithLog.rows, true},
-        {"a header that names 0xFFFFFFFF pages", withHeader(28, BigEndian32(0xFFFFFFFF)), healthy.rows},
-        {"a header that names 2 pages", withHeader(28, BigEndian32(2)), healthy.rows},
-        {"a header that names pages of 512 bytes", withHeader(16, std::string("\x02\x00", 2)), healthy.rows},
-        {"a header that names pages of 65536 bytes", withHeader(16, std::string("\x00\x01", 2)), healthy.rows},
+        {"a header that names 0xFFFFFFFF pages", withHeader(28, BigEndian32(0xFFFFFFFF), checkpointed), healthy.rows},
+        {"a header that names 2 pages", withHeader(28, BigEndian32(2), checkpointed), healthy.rows},
+        {"a header that names pages of 512 bytes", withHeader(16, std::string("\x02\x00", 2), checkpointed),
+         healthy.rows},
+        {"a header that names pages of 65536 bytes", withHeader(16, std::string("\x00\x01", 2), checkpointed),
+         healthy.rows},
+        // Each page of the size named holds many of the file's, and reads whole as the first of them.
+        {"a header that names pages of 65536 bytes in a larger file",
+         withHeader(16, std::string("\x00\x01", 2), manyRows), healthyMany.rows},
         {"a cell that a whole page of pointers names", repeated(false), healthyLong.rows},
         {"a cell that a whole page of pointers names, with a cycle in its chain", repeated(true), withoutLong},
     };
     for (const Case& crafted : cases) {
         const Read read(crafted.files);
-        if (crafted.name.starts_with("a header that names") && crafted.name.ends_with("pages")) {
+        if (crafted.name.starts_with("a header that names")) {
             // SQLite reads them all too, as the salvage lays them out for it.
             const TempFolder folder;
             crafted.files.WriteTo(folder / "mended.db");
