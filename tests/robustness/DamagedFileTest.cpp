@@ -286,7 +286,11 @@ struct SaveWithALog {
     /// as against the one that the frame before it, or the header, stores, in either byte order. Then:
     /// - A save whose frames are all whole, up to the last whole commit frame, is kept, the newest value of each key
     ///   winning over the older ones and over the file's.
-    /// - A save after the last whole commit frame is torn, and none of its values is kept, as SQLite keeps none.
+    /// - The last save is torn where any of its frames is damaged or missing, as a power cut in its commit may leave
+    /// it:
+    ///   until the log is synced, its frames reach the disk in any order. So is a save after the last whole commit
+    ///   frame. None of their values is kept, as SQLite keeps none. Every save before the last was synced before the
+    ///   next began, so that damage to it is damage.
     /// - A committed save with a damaged frame is lost, but the saves before and after it are kept as above. A key that
     ///   it wrote and no later whole save did may keep its value from before it or take the one that it wrote: its
     ///   whole frames may hold the cell, and a reader may take it, but they are no state that was committed.
@@ -376,14 +380,17 @@ Promise SaveWithALog::PromisedBy(std::string_view a_log) const {
                a_log.substr(a_at, a_size) == std::string_view(log).substr(a_at, a_size);
     };
     std::vector<bool> damaged(kSaves);
-    int lastCommitted = -1, readBySqlite = isWhole(0, kLogHeaderSize) ? kSaves : 0;
+    int readBySqlite = isWhole(0, kLogHeaderSize) ? kSaves : 0;
     for (const Frame& frame : frames) {
         if (!isWhole(frame.at, frameSize)) {
             damaged[frame.save] = true;
             readBySqlite = std::min(readBySqlite, frame.save);
-        } else if (frame.bCommit) {
-            lastCommitted = frame.save;
         }
+    }
+    int lastCommitted = -1;
+    for (const Frame& frame : frames) {
+        if (frame.bCommit && isWhole(frame.at, frameSize) && !(frame.save == kSaves - 1 && damaged[frame.save]))
+            lastCommitted = frame.save;
     }
 
     Promise promise;
