@@ -280,22 +280,25 @@ struct SaveWithALog {
     explicit SaveWithALog(const RealSave& a_save);
 
     /// What a start on the file with this log beside it, in place of the healthy one, must keep, worked out from the
-    /// saves as the test wrote them. A frame is damaged when any of its bytes differ or are missing. Damage to the
-    /// log's header, or to the checksum that a frame stores, damages no other frame: the frames give the salts, the
-    /// file gives the page size, and a frame's checksum can be checked against the sum of the bytes before it as well
-    /// as against the one that the frame before it, or the header, stores, in either byte order. Then:
-    /// - A save whose frames are all whole, up to the last whole commit frame, is kept, the newest value of each key
-    ///   winning over the older ones and over the file's.
-    /// - The last save is torn where any of its frames is damaged or missing, as a power cut in its commit may leave
-    /// it:
-    ///   until the log is synced, its frames reach the disk in any order. So is a save after the last whole commit
-    ///   frame. None of their values is kept, as SQLite keeps none. Every save before the last was synced before the
-    ///   next began, so that damage to it is damage.
-    /// - A committed save with a damaged frame is lost, but the saves before and after it are kept as above. A key that
-    ///   it wrote and no later whole save did may keep its value from before it or take the one that it wrote: its
-    ///   whole frames may hold the cell, and a reader may take it, but they are no state that was committed.
-    /// The damage is noticed when SQLite, which stops at a damaged header or at the first damaged frame, would miss a
-    /// whole commit frame, as it then loses a save that was committed.
+    /// saves as the test wrote them.
+    ///
+    /// A frame is whole when its bytes are, but for its salts, which are not summed: its checksum, which runs on from
+    /// the frame before it, vouches for the rest. Damage to the log's header, or to the checksum that a frame stores,
+    /// damages no other frame: the frames give the salts, the file gives the page size, and a frame's checksum can be
+    /// checked against the sum of the bytes before it as well as against the one that the frame before it, or the
+    /// header, stores, in either byte order. The log's transactions end at each frame that reads as a commit, a
+    /// damaged one included where it names a size, as a frame torn by a power cut names none. Then:
+    /// - The transactions up to the last whole commit frame are kept, but for the last of them where any of its frames
+    ///   is not whole: a power cut in its commit may have left it so, as until the log is synced its frames reach the
+    ///   disk in any order. Every earlier one was synced before the next began, so damage to it is damage. Nothing
+    ///   after the last transaction kept is, as SQLite keeps none of it.
+    /// - A save that a whole transaction holds exactly is kept, the newest value of each key winning over the older
+    ///   ones and over the file's.
+    /// - Of a save that is kept only in part, or with a damaged frame, a key that it wrote may keep its value from
+    ///   before it or take the one that it wrote, unless a later save kept whole wrote it: its whole frames may hold
+    ///   the cell, but need not be read, as they are no state that was committed.
+    /// The damage is noticed when the transactions kept reach beyond the last commit that SQLite reads, which ends the
+    /// log before the first frame that changed in any way, and reads none of it where the header changed.
     Promise PromisedBy(std::string_view a_log) const;
 
     struct Frame {
@@ -375,39 +378,63 @@ SaveWithALog::SaveWithALog(const RealSave& a_save)
 }
 
 Promise SaveWithALog::PromisedBy(std::string_view a_log) const {
-    const auto isWhole = [&](size_t a_at, size_t a_size) {
+    const auto isSame = [&](size_t a_at, size_t a_size) {
         return a_at + a_size <= a_log.size() &&
                a_log.substr(a_at, a_size) == std::string_view(log).substr(a_at, a_size);
     };
-    std::vector<bool> damaged(kSaves);
-    int readBySqlite = isWhole(0, kLogHeaderSize) ? kSaves : 0;
-    for (const Frame& frame : frames) {
-        if (!isWhole(frame.at, frameSize)) {
-            damaged[frame.save] = true;
-            readBySqlite = std::min(readBySqlite, frame.save);
-        }
-    }
-    int lastCommitted = -1;
-    for (const Frame& frame : frames) {
-        if (frame.bCommit && isWhole(frame.at, frameSize) && !(frame.save == kSaves - 1 && damaged[frame.save]))
-            lastCommitted = frame.save;
+    size_t sqliteEnd = 0;
+    for (size_t frame = 0; isSame(0, kLogHeaderSize) && frame < frames.size() && isSame(frames[frame].at, frameSize);
+         ++frame) {
+        if (frames[frame].bCommit)
+            sqliteEnd = frame + 1;
     }
 
+    struct Transaction {
+        size_t first, end;
+        bool bWhole, bCommitWhole;
+    };
+    std::vector<Transaction> transactions;
+    size_t first = 0;
+    bool bWhole = true;
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        const size_t at = frames[frame].at;
+        const bool bFrameWhole = isSame(at, 8) && isSame(at + 16, frameSize - 16);
+        bWhole = bWhole && bFrameWhole;
+        if (bFrameWhole ? frames[frame].bCommit : at + 8 <= a_log.size() && Big32(a_log, at + 4) != 0) {
+            transactions.push_back({first, frame + 1, bWhole, bFrameWhole});
+            first = frame + 1;
+            bWhole = true;
+        }
+    }
+    while (!transactions.empty() && !transactions.back().bCommitWhole)
+        transactions.pop_back();
+    if (!transactions.empty() && !transactions.back().bWhole)
+        transactions.pop_back();
+    const size_t kept = transactions.empty() ? 0 : transactions.back().end;
+
     Promise promise;
-    promise.bNoticed = lastCommitted >= readBySqlite;
+    promise.bNoticed = kept > sqliteEnd;
     for (const PreferenceValues& wrote : saves) {
         for (const auto& [key, value] : wrote)
             promise.values[key] = {std::nullopt};
     }
     for (const auto& [key, value] : fileRows)
         promise.values[key] = {value};
-    for (int save = 0; save <= lastCommitted; ++save) {
+    for (int save = 0; save < kSaves; ++save) {
+        const auto inSave = [&](const Frame& a_frame) { return a_frame.save == save; };
+        const auto start = static_cast<size_t>(std::ranges::find_if(frames, inSave) - frames.begin());
+        const size_t end = start + std::ranges::count_if(frames, inSave);
+        if (start >= kept)
+            continue;
+        const bool bExactly = std::ranges::any_of(transactions, [&](const Transaction& a_transaction) {
+            return a_transaction.first == start && a_transaction.end == end && a_transaction.bWhole;
+        });
         for (const auto& [key, value] : saves[save]) {
             auto& allowed = promise.values[key];
-            if (damaged[save])
-                allowed.push_back(value);
-            else
+            if (bExactly)
                 allowed = {value};
+            else
+                allowed.push_back(value);
         }
     }
     return promise;
