@@ -275,7 +275,8 @@ constexpr size_t kLogHeaderSize = 32, kFrameHeaderSize = 24;
 /// The real save as a kill leaves it after some more saves: the file as its last clean close left it, and beside it
 /// the log of every save since, each a committed transaction that replaced some of the rows and added one.
 struct SaveWithALog {
-    static constexpr int kSaves = 5;
+    /// Large saves replace many rows and move cells from page to page; the small ones after them replace one.
+    static constexpr int kLargeSaves = 5, kSaves = 7;
 
     explicit SaveWithALog(const RealSave& a_save);
 
@@ -329,6 +330,12 @@ SaveWithALog::SaveWithALog(const RealSave& a_save)
     PreferenceValues values = a_save.rows;
     for (int save = 0; save < kSaves; ++save) {
         PreferenceValues& wrote = saves.emplace_back();
+        if (save >= kLargeSaves) {
+            // Only the newest row, as when little has changed since the last save.
+            const std::string newest = fmt::format("added by save {}", kLargeSaves - 1);
+            wrote.insert_or_assign(newest, values[newest] = Changed(values[newest], save));
+            continue;
+        }
         int row = 0;
         for (auto& [key, value] : values) {
             // A third of the rows, the same ones every third save, and a fifth never.
