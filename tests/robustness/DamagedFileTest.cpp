@@ -122,6 +122,11 @@ void StartAndSave(const fs::path& a_file) {
     }
 }
 
+/// At most that many bytes from there, none beyond the end.
+std::string_view Slice(std::string_view a_bytes, size_t a_at, size_t a_size) {
+    return a_at < a_bytes.size() ? a_bytes.substr(a_at, a_size) : std::string_view();
+}
+
 std::uint32_t Big32(std::string_view a_bytes, size_t a_at) {
     std::uint32_t value = 0;
     for (size_t byte = a_at; byte < a_at + 4; ++byte)
@@ -291,8 +296,8 @@ struct SaveWithALog {
     /// damaged one included where it names a size, as a frame torn by a power cut names none. Then:
     /// - The transactions up to the last whole commit frame are kept, but for the last of them where any of its frames
     ///   is not whole: a power cut in its commit may have left it so, as until the log is synced its frames reach the
-    ///   disk in any order. Every earlier one was synced before the next began, so damage to it is damage. Nothing
-    ///   after the last transaction kept is, as SQLite keeps none of it.
+    ///   disk in any order. Every earlier one was synced before the next began, so damage to it is damage. What comes
+    ///   after the last transaction kept is torn, and none of it is kept, as SQLite keeps none.
     /// - A save that a whole transaction holds exactly is kept, the newest value of each key winning over the older
     ///   ones and over the file's.
     /// - Of a save that is kept only in part, or with a damaged frame, a key that it wrote may keep its value from
@@ -461,8 +466,8 @@ std::vector<Damage> LogDamages(const SaveWithALog& a_save) {
         damages.push_back({std::move(a_name), log.substr(0, a_at)});
     };
 
-    // The low bit of the magic number names the byte order of the sums. Byte 27 is the checksum's byte that the first
-    // report of the fault changed.
+    // The low bit of the magic number names the byte order of the sums. Bit 0 of byte 27, in the checksum, is where one
+    // flipped bit once cost the whole of a first run.
     constexpr std::pair<const char*, size_t> kHeaderFields[] = {
         {"magic number", 3}, {"format", 6},       {"page size", 10},      {"checkpoint", 15},
         {"first salt", 19},  {"second salt", 23}, {"first checksum", 27}, {"second checksum", 31},
@@ -636,6 +641,20 @@ TEST(DamagedFile, LogKeepsEveryWholeSaveAndTheLossOfOneIsNoticed) {
                              [&](const auto& a_frame) { return a_frame.save == a_save; });
     };
     ASSERT_GE(inOneSave(1), 3) << "A save has no frame between its first and its commit";
+    // Damage to a save that moved cells from one page onto another must lose neither page's rows.
+    bool bMovesCells = false;
+    for (size_t frame = 0; frame < save.frames.size(); ++frame) {
+        const std::string_view log = save.log,
+                               page = log.substr(save.frames[frame].at + kFrameHeaderSize, save.pageSize);
+        const std::uint32_t number = Big32(log, save.frames[frame].at);
+        std::string_view before = Slice(save.file, (number - 1) * save.pageSize, save.pageSize);
+        for (size_t earlier = 0; earlier < frame; ++earlier) {
+            if (Big32(log, save.frames[earlier].at) == number)
+                before = log.substr(save.frames[earlier].at + kFrameHeaderSize, save.pageSize);
+        }
+        bMovesCells = bMovesCells || (number > 1 && before.starts_with('\x0D') && !page.starts_with('\x0D'));
+    }
+    ASSERT_TRUE(bMovesCells) << "No save turned a leaf of the table into another kind of page";
     int noticed = 0, brokenBySqlite = 0;
     size_t lostToSqlite = 0;
     const std::vector<Damage> damages = LogDamages(save);
