@@ -1,9 +1,14 @@
-// A real save is damaged, a copy at a time, at every page boundary and at random places, and the store is started on
-// each copy. TAMBERQUILL_DAMAGES widens the random share.
+// A real save is damaged, a copy at a time, and the store is started on each copy: the file at every page boundary
+// and at random places, the fields of its header, and the log that a kill leaves beside it at every frame and at
+// random places. TAMBERQUILL_DAMAGES widens the random shares.
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "game/flow/GameMode.h"
@@ -12,6 +17,7 @@
 #include "tests/robustness/Breadth.h"
 #include "tests/robustness/Dice.h"
 #include "tests/robustness/Records.h"
+#include "tests/robustness/Rules.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/game/GameDriver.h"
@@ -21,12 +27,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A connection of the test's own, which never writes.
+/// A connection of the test's own, which never writes unless it is opened with "mode=rw".
 class Sqlite {
 public:
-    explicit Sqlite(const fs::path& a_file) {
-        sqlite3_open_v2(fmt::format("file:{}?mode=ro&immutable=1", a_file.string()).c_str(), &m_handle,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    explicit Sqlite(const fs::path& a_file, std::string_view a_options = "mode=ro&immutable=1") {
+        sqlite3_open_v2(
+            fmt::format("file:{}?{}", a_file.string(), a_options).c_str(), &m_handle,
+            (a_options.starts_with("mode=rw") ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI,
+            nullptr);
     }
     ~Sqlite() { sqlite3_close(m_handle); }
 
@@ -62,7 +70,7 @@ public:
         sqlite3_finalize(rows);
     }
 
-    void Execute(const char* a_sql) const { sqlite3_exec(m_handle, a_sql, nullptr, nullptr, nullptr); }
+    int Execute(const char* a_sql) const { return sqlite3_exec(m_handle, a_sql, nullptr, nullptr, nullptr); }
 
 private:
     sqlite3* m_handle = nullptr;
@@ -78,6 +86,79 @@ PreferenceValues LenientlyRead(const fs::path& a_file) {
         sqlite.Rows(fmt::format("SELECT key, value FROM preferences NOT INDEXED ORDER BY rowid {}", order), rows);
     return rows;
 }
+
+/// The rows that SQLite reads of the file and the log beside it, as the game's connection would: on a copy, so that
+/// the log is played into the copy alone.
+PreferenceValues ReadWithItsLog(const fs::path& a_file) {
+    const TempFolder copy;
+    for (const std::string suffix : {"", "-wal"}) {
+        if (const std::optional<std::string> bytes = ReadFile(a_file.string() + suffix))
+            Require(WriteFile(copy / ("preferences.db" + suffix), *bytes), "The copy cannot be written");
+    }
+    PreferenceValues rows;
+    Sqlite(copy / "preferences.db", "mode=rw").Rows("SELECT key, value FROM preferences", rows);
+    return rows;
+}
+
+/// SQLite can change the file as it stands, as a save would. Tried on a copy.
+bool TakesWrites(const fs::path& a_file) {
+    const TempFolder copy;
+    Require(WriteFile(copy / "preferences.db", ReadFile(a_file).value_or("")), "The copy cannot be written");
+    return Sqlite(copy / "preferences.db", "mode=rw")
+               .Execute("INSERT OR REPLACE INTO preferences(key, value) VALUES('a row of the test', 1)") == SQLITE_OK;
+}
+
+const std::string kSavedAfterwards = "saved after the start";
+
+/// Starts the store on the file as the game does, and then saves a row through it, as the game's first save would.
+void StartAndSave(const fs::path& a_file) {
+    try {
+        SqlitePreferenceStore store(a_file);
+        PreferenceValues values = store.Load();
+        values.insert_or_assign(kSavedAfterwards, "kept");
+        store.Write(values, {kSavedAfterwards});
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "The start, or the save after it, failed: " << error.what();
+    }
+}
+
+/// At most that many bytes from there, none beyond the end.
+std::string_view Slice(std::string_view a_bytes, size_t a_at, size_t a_size) {
+    return a_at < a_bytes.size() ? a_bytes.substr(a_at, a_size) : std::string_view();
+}
+
+std::uint32_t Big32(std::string_view a_bytes, size_t a_at) {
+    std::uint32_t value = 0;
+    for (size_t byte = a_at; byte < a_at + 4; ++byte)
+        value = value << 8 | static_cast<unsigned char>(a_bytes[byte]);
+    return value;
+}
+
+/// What a start must leave of each key: one of these values, where none stands for no row.
+struct Promise {
+    std::map<std::string, std::vector<std::optional<PreferenceValue>>, std::less<>> values;
+    /// The damage must be logged, and the file and its log kept aside as they were.
+    bool bNoticed = false;
+
+    static Promise Exactly(const PreferenceValues& a_rows) {
+        Promise promise;
+        for (const auto& [key, value] : a_rows)
+            promise.values[key] = {value};
+        return promise;
+    }
+
+    /// The keys of which the rows hold none of the values promised.
+    std::vector<std::string> BrokenBy(const PreferenceValues& a_rows) const {
+        std::vector<std::string> broken;
+        for (const auto& [key, allowed] : values) {
+            const auto row = a_rows.find(key);
+            const auto kept = row == a_rows.end() ? std::nullopt : std::optional(row->second);
+            if (std::find(allowed.begin(), allowed.end(), kept) == allowed.end())
+                broken.push_back(key);
+        }
+        return broken;
+    }
+};
 
 /// A save as the game leaves it after a few saves, each of which replaced every record, so that pages are free too.
 struct RealSave {
@@ -194,6 +275,292 @@ std::vector<Damage> Damages(const RealSave& a_save) {
     return damages;
 }
 
+constexpr size_t kLogHeaderSize = 32, kFrameHeaderSize = 24;
+
+/// The real save as a kill leaves it after some more saves: the file as its last clean close left it, and beside it
+/// the log of every save since, each a committed transaction that replaced some of the rows and added one.
+struct SaveWithALog {
+    /// Large saves replace many rows and move cells from page to page; the small ones after them replace one.
+    static constexpr int kLargeSaves = 5, kSaves = 7;
+
+    explicit SaveWithALog(const RealSave& a_save);
+
+    /// What a start on the file with this log beside it, in place of the healthy one, must keep, worked out from the
+    /// saves as the test wrote them.
+    ///
+    /// A frame is whole when its bytes are, but for its salts, which are not summed: its checksum, which runs on from
+    /// the frame before it, vouches for the rest. Damage to the log's header, or to the checksum that a frame stores,
+    /// damages no other frame: the frames give the salts, the file gives the page size, and a frame's checksum can be
+    /// checked against the sum of the bytes before it as well as against the one that the frame before it, or the
+    /// header, stores, in either byte order. The log's transactions end at each frame that reads as a commit, a
+    /// damaged one included where it names a size, as a frame torn by a power cut names none. Then:
+    /// - The transactions up to the last whole commit frame are kept, but for the last of them where any of its frames
+    ///   is not whole: a power cut in its commit may have left it so, as until the log is synced its frames reach the
+    ///   disk in any order. Every earlier one was synced before the next began, so damage to it is damage. What comes
+    ///   after the last transaction kept is torn, and none of it is kept, as SQLite keeps none.
+    /// - A save that a whole transaction holds exactly is kept, the newest value of each key winning over the older
+    ///   ones and over the file's.
+    /// - Of a save that is kept only in part, or with a damaged frame, a key that it wrote may keep its value from
+    ///   before it or take the one that it wrote, unless a later save kept whole wrote it: its whole frames may hold
+    ///   the cell, but need not be read, as they are no state that was committed.
+    /// The damage is noticed when the transactions kept reach beyond the last commit that SQLite reads, which ends the
+    /// log before the first frame that changed in any way, and reads none of it where the header changed.
+    Promise PromisedBy(std::string_view a_log) const;
+
+    struct Frame {
+        size_t at;
+        /// From 0, of the saves.
+        int save;
+        bool bCommit;
+    };
+
+    PreferenceValues fileRows;
+    /// What each save wrote, in order, as the test wrote it.
+    std::vector<PreferenceValues> saves;
+    std::string file, log;
+    size_t pageSize, frameSize;
+    std::vector<Frame> frames;
+};
+
+PreferenceValue Changed(const PreferenceValue& a_value, int a_save) {
+    if (const auto* text = std::get_if<std::string>(&a_value))
+        return fmt::format("{}, then save {}", *text, a_save);
+    if (const auto* integer = std::get_if<int64_t>(&a_value))
+        return *integer + 1000 * (a_save + 1);
+    return std::get<double>(a_value) + 0.25 * (a_save + 1);
+}
+
+SaveWithALog::SaveWithALog(const RealSave& a_save)
+    : fileRows(a_save.rows), pageSize(a_save.pageSize), frameSize(kFrameHeaderSize + a_save.pageSize) {
+    PreferenceValues values = a_save.rows;
+    for (int save = 0; save < kSaves; ++save) {
+        PreferenceValues& wrote = saves.emplace_back();
+        if (save >= kLargeSaves) {
+            // Only the newest row, as when little has changed since the last save.
+            const std::string newest = fmt::format("added by save {}", kLargeSaves - 1);
+            wrote.insert_or_assign(newest, values[newest] = Changed(values[newest], save));
+            continue;
+        }
+        int row = 0;
+        for (auto& [key, value] : values) {
+            // A third of the rows, the same ones every third save, and a fifth never.
+            if (++row % 5 != 0 && (row + save) % 3 == 0)
+                wrote.insert_or_assign(key, value = Changed(value, save));
+        }
+        const std::string added = fmt::format("added by save {}", save);
+        wrote.insert_or_assign(added, values[added] = fmt::format("a row that only save {} wrote", save));
+    }
+
+    const TempFolder folder;
+    const fs::path path = folder / "preferences.db";
+    Require(WriteFile(path, a_save.bytes), "The save cannot be written");
+    if (const pid_t child = fork(); child == 0) {
+        int status = 0;
+        try {
+            auto* store = new SqlitePreferenceStore(path);  // Never closed, as by a kill, so that the log stays.
+            PreferenceValues all = store->Load();
+            for (const PreferenceValues& wrote : saves) {
+                PreferenceKeys keys;
+                for (const auto& [key, value] : wrote) {
+                    all.insert_or_assign(key, value);
+                    keys.insert(key);
+                }
+                store->Write(all, keys);
+            }
+        } catch (...) {
+            status = 1;
+        }
+        _exit(status);
+    } else {
+        int status = -1;
+        waitpid(child, &status, 0);
+        Require(WIFEXITED(status) && WEXITSTATUS(status) == 0, "The saves after the healthy file failed");
+    }
+    file = ReadFile(path).value();
+    log = ReadFile(path.string() + "-wal").value_or("");
+    Require(file == a_save.bytes, "A save reached the file rather than its log");
+
+    int save = 0;
+    for (size_t at = kLogHeaderSize; at + frameSize <= log.size(); at += frameSize) {
+        frames.push_back({at, save, Big32(log, at + 4) != 0});
+        save += frames.back().bCommit;
+    }
+    Require(save == kSaves && log.size() == kLogHeaderSize + frames.size() * frameSize,
+            "The log does not hold each save as one commit");
+}
+
+Promise SaveWithALog::PromisedBy(std::string_view a_log) const {
+    const auto isSame = [&](size_t a_at, size_t a_size) {
+        return a_at + a_size <= a_log.size() &&
+               a_log.substr(a_at, a_size) == std::string_view(log).substr(a_at, a_size);
+    };
+    size_t sqliteEnd = 0;
+    for (size_t frame = 0; isSame(0, kLogHeaderSize) && frame < frames.size() && isSame(frames[frame].at, frameSize);
+         ++frame) {
+        if (frames[frame].bCommit)
+            sqliteEnd = frame + 1;
+    }
+
+    struct Transaction {
+        size_t first, end;
+        bool bWhole, bCommitWhole;
+    };
+    std::vector<Transaction> transactions;
+    size_t first = 0;
+    bool bWhole = true;
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        const size_t at = frames[frame].at;
+        const bool bFrameWhole = isSame(at, 8) && isSame(at + 16, frameSize - 16);
+        bWhole = bWhole && bFrameWhole;
+        if (bFrameWhole ? frames[frame].bCommit : at + 8 <= a_log.size() && Big32(a_log, at + 4) != 0) {
+            transactions.push_back({first, frame + 1, bWhole, bFrameWhole});
+            first = frame + 1;
+            bWhole = true;
+        }
+    }
+    while (!transactions.empty() && !transactions.back().bCommitWhole)
+        transactions.pop_back();
+    if (!transactions.empty() && !transactions.back().bWhole)
+        transactions.pop_back();
+    const size_t kept = transactions.empty() ? 0 : transactions.back().end;
+
+    Promise promise;
+    promise.bNoticed = kept > sqliteEnd;
+    for (const PreferenceValues& wrote : saves) {
+        for (const auto& [key, value] : wrote)
+            promise.values[key] = {std::nullopt};
+    }
+    for (const auto& [key, value] : fileRows)
+        promise.values[key] = {value};
+    for (int save = 0; save < kSaves; ++save) {
+        const auto inSave = [&](const Frame& a_frame) { return a_frame.save == save; };
+        const auto start = static_cast<size_t>(std::ranges::find_if(frames, inSave) - frames.begin());
+        const size_t end = start + std::ranges::count_if(frames, inSave);
+        if (start >= kept)
+            continue;
+        const bool bExactly = std::ranges::any_of(transactions, [&](const Transaction& a_transaction) {
+            return a_transaction.first == start && a_transaction.end == end && a_transaction.bWhole;
+        });
+        for (const auto& [key, value] : saves[save]) {
+            auto& allowed = promise.values[key];
+            if (bExactly)
+                allowed = {value};
+            else
+                allowed.push_back(value);
+        }
+    }
+    return promise;
+}
+
+/// The log's header, each field, and each frame at every field of its header, in its page and cut inside it; then
+/// random cuts and changed bytes.
+std::vector<Damage> LogDamages(const SaveWithALog& a_save) {
+    const std::string& log = a_save.log;
+    std::vector<Damage> damages;
+    const auto change = [&](size_t a_at, std::string a_name) {
+        std::string changed = log;
+        changed[a_at] ^= 1;
+        damages.push_back({std::move(a_name), std::move(changed)});
+    };
+    const auto cut = [&](size_t a_at, std::string a_name) {
+        damages.push_back({std::move(a_name), log.substr(0, a_at)});
+    };
+
+    // The low bit of the magic number names the byte order of the sums. Bit 0 of byte 27, in the checksum, is where one
+    // flipped bit once cost the whole of a first run.
+    constexpr std::pair<const char*, size_t> kHeaderFields[] = {
+        {"magic number", 3}, {"format", 6},       {"page size", 10},      {"checkpoint", 15},
+        {"first salt", 19},  {"second salt", 23}, {"first checksum", 27}, {"second checksum", 31},
+    };
+    for (const auto& [field, at] : kHeaderFields)
+        change(at, fmt::format("the {} in the log's header changed", field));
+    cut(0, "the log emptied");
+    cut(kLogHeaderSize / 2, "the log cut inside its header");
+
+    constexpr std::pair<const char*, size_t> kFrameFields[] = {
+        {"page number", 3}, {"size after its commit", 7}, {"salt", 11}, {"checksum", 19}};
+    const size_t page = kFrameHeaderSize, middle = page + a_save.pageSize / 2, last = a_save.frameSize - 1;
+    for (size_t number = 0; number < a_save.frames.size(); ++number) {
+        const auto& [at, save, bCommit] = a_save.frames[number];
+        const std::string frame = fmt::format("frame {}, of save {}{}", number, save, bCommit ? ", its commit" : "");
+        for (const auto& [field, offset] : kFrameFields)
+            change(at + offset, fmt::format("{}: its {} changed", frame, field));
+        change(at + page, fmt::format("{}: the first byte of its page changed", frame));
+        change(at + middle, fmt::format("{}: the middle of its page changed", frame));
+        change(at + last, fmt::format("{}: the last byte of its page changed", frame));
+        cut(at, fmt::format("the log cut before {}", frame));
+        cut(at + kFrameHeaderSize / 2, fmt::format("{}: cut inside its header", frame));
+        cut(at + middle, fmt::format("{}: cut inside its page", frame));
+    }
+
+    Dice dice(23);
+    for (int i = 0; i < Breadth("TAMBERQUILL_DAMAGES", 24); ++i) {
+        const size_t offset = 1 + dice.Below(log.size() - 1);
+        damages.push_back({fmt::format("the log cut at {}", offset), log.substr(0, offset)});
+        std::string changed = log;
+        changed[offset] = static_cast<char>(changed[offset] ^ (1 + dice.Below(255)));
+        damages.push_back({fmt::format("byte {} of the log changed", offset), std::move(changed)});
+    }
+    return damages;
+}
+
+/// The fields of the first page's header, each set to values that are valid but wrong, or invalid.
+std::vector<Damage> HeaderDamages(const RealSave& a_save) {
+    struct Field {
+        size_t at, width;
+        std::uint64_t value;
+    };
+    const std::uint32_t pages = Big32(a_save.bytes, 28), counter = Big32(a_save.bytes, 24);
+    const std::uint32_t freePages = Big32(a_save.bytes, 36);
+    const std::uint32_t treePage = static_cast<std::uint32_t>(*a_save.treePages.upper_bound(0) + 1);
+    const std::pair<std::string, std::vector<Field>> cases[] = {
+        {"page size 512", {{16, 2, 512}}},
+        {"page size 1024", {{16, 2, 1024}}},
+        {"page size 8192", {{16, 2, 8192}}},
+        {"page size 65536, stored as 1", {{16, 2, 1}}},
+        {"page size 0", {{16, 2, 0}}},
+        {"page size 3", {{16, 2, 3}}},
+        {"page size 4097", {{16, 2, 4097}}},
+        {"page size 0xFFFF", {{16, 2, 0xFFFF}}},
+        {"page count 0", {{28, 4, 0}}},
+        {"page count 2", {{28, 4, 2}}},
+        {"page count 0xFFFFFFFF", {{28, 4, 0xFFFFFFFF}}},
+        {"page count one more", {{28, 4, pages + 1}}},
+        {"page count one less", {{28, 4, pages - 1}}},
+        {"write version 3", {{18, 1, 3}}},
+        {"read version 3", {{19, 1, 3}}},
+        {"write and read versions 3", {{18, 1, 3}, {19, 1, 3}}},
+        {"1 byte reserved", {{20, 1, 1}}},
+        {"32 bytes reserved", {{20, 1, 32}}},
+        {"255 bytes reserved", {{20, 1, 255}}},
+        {"free list's trunk 0", {{32, 4, 0}}},
+        {"free list's trunk 1", {{32, 4, 1}}},
+        {"free list's trunk a page of the tree", {{32, 4, treePage}}},
+        {"free list's trunk past the end", {{32, 4, pages + 1}}},
+        {"free list's trunk 0xFFFFFFFF", {{32, 4, 0xFFFFFFFF}}},
+        {"free list's count 0", {{36, 4, 0}}},
+        {"free list's count one more", {{36, 4, freePages + 1}}},
+        {"free list's count one less", {{36, 4, freePages - 1}}},
+        {"free list's count 0xFFFFFFFF", {{36, 4, 0xFFFFFFFF}}},
+        {"free list's trunk a page of the tree, count 0xFFFFFFFF", {{32, 4, treePage}, {36, 4, 0xFFFFFFFF}}},
+        {"change counter changed", {{24, 4, counter + 1}}},
+        {"version-valid-for changed", {{92, 4, counter + 1}}},
+        {"change counter and version-valid-for changed alike", {{24, 4, counter + 7}, {92, 4, counter + 7}}},
+        {"page count 2, change counter changed", {{28, 4, 2}, {24, 4, counter + 1}}},
+        {"page count one less, version-valid-for changed", {{28, 4, pages - 1}, {92, 4, counter + 1}}},
+    };
+    std::vector<Damage> damages;
+    for (const auto& [name, fields] : cases) {
+        std::string bytes = a_save.bytes;
+        for (const Field& field : fields) {
+            for (size_t byte = 0; byte < field.width; ++byte)
+                bytes[field.at + byte] = static_cast<char>(field.value >> 8 * (field.width - 1 - byte));
+        }
+        damages.push_back({name, std::move(bytes)});
+    }
+    return damages;
+}
+
 }  // namespace
 
 TEST(DamagedFile, GivesEveryRowThatAnyReadingGivesAndIsLoggedAndKept) {
@@ -235,4 +602,89 @@ TEST(DamagedFile, GivesEveryRowThatAnyReadingGivesAndIsLoggedAndKept) {
     fmt::print("{} damages, {} noticed by the integrity check: of {} rows, SQLite read {}, and {} more were whole\n",
                damages.size(), noticed, damages.size() * save.rows.size(), lenient, whole);
     EXPECT_GT(noticed, static_cast<int>(damages.size() / 2));
+}
+
+TEST(DamagedFile, HeaderFieldsHideNoRowAndTheFileTakesWritesAfterwards) {
+    const RealSave save;
+    Promise promise = Promise::Exactly(save.rows);
+    promise.values[kSavedAfterwards] = {"kept"};
+    int noticed = 0, brokenBySqlite = 0;
+    const std::vector<Damage> damages = HeaderDamages(save);
+    for (const auto& [name, bytes] : damages) {
+        SCOPED_TRACE(name);
+        const TempFolder folder;
+        const fs::path file = folder / "preferences.db";
+        ASSERT_TRUE(WriteFile(file, bytes));
+        // Every cell is whole, and the file is damaged where SQLite either cannot read it whole or cannot write it.
+        const bool bDamaged =
+            Sqlite(file).Texts("PRAGMA integrity_check") != std::vector<std::string>{"ok"} || !TakesWrites(file);
+        brokenBySqlite += !Promise::Exactly(save.rows).BrokenBy(ReadWithItsLog(file)).empty();
+
+        RecordedLog log;
+        StartAndSave(file);
+        EXPECT_THAT(promise.BrokenBy(ReadWithItsLog(file)), IsEmpty());
+        if (bDamaged) {
+            ++noticed;
+            EXPECT_THAT(log.Errors(), Contains(HasSubstr(file.string())));
+            EXPECT_EQ(ReadFile(file.string() + ".damaged"), bytes);
+        }
+        EXPECT_EQ(Sqlite(file).Texts("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    }
+    fmt::print("{} damaged headers, {} of them damage to SQLite, and {} lose a row to its reading\n", damages.size(),
+               noticed, brokenBySqlite);
+}
+
+TEST(DamagedFile, LogKeepsEveryWholeSaveAndTheLossOfOneIsNoticed) {
+    const SaveWithALog save{RealSave()};
+    const auto inOneSave = [&](int a_save) {
+        return std::count_if(save.frames.begin(), save.frames.end(),
+                             [&](const auto& a_frame) { return a_frame.save == a_save; });
+    };
+    ASSERT_GE(inOneSave(1), 3) << "A save has no frame between its first and its commit";
+    // Damage to a save that moved cells from one page onto another must lose neither page's rows.
+    bool bMovesCells = false;
+    for (size_t frame = 0; frame < save.frames.size(); ++frame) {
+        const std::string_view log = save.log,
+                               page = log.substr(save.frames[frame].at + kFrameHeaderSize, save.pageSize);
+        const std::uint32_t number = Big32(log, save.frames[frame].at);
+        std::string_view before = Slice(save.file, (number - 1) * save.pageSize, save.pageSize);
+        for (size_t earlier = 0; earlier < frame; ++earlier) {
+            if (Big32(log, save.frames[earlier].at) == number)
+                before = log.substr(save.frames[earlier].at + kFrameHeaderSize, save.pageSize);
+        }
+        bMovesCells = bMovesCells || (number > 1 && before.starts_with('\x0D') && !page.starts_with('\x0D'));
+    }
+    ASSERT_TRUE(bMovesCells) << "No save turned a leaf of the table into another kind of page";
+    int noticed = 0, brokenBySqlite = 0;
+    size_t lostToSqlite = 0;
+    const std::vector<Damage> damages = LogDamages(save);
+    for (const auto& [name, log] : damages) {
+        SCOPED_TRACE(name);
+        const TempFolder folder;
+        const fs::path file = folder / "preferences.db";
+        ASSERT_TRUE(WriteFile(file, save.file) && WriteFile(file.string() + "-wal", log));
+        Promise promise = save.PromisedBy(log);
+        const size_t lost = promise.BrokenBy(ReadWithItsLog(file)).size();
+        brokenBySqlite += lost > 0;
+        lostToSqlite += lost;
+        promise.values[kSavedAfterwards] = {"kept"};
+
+        RecordedLog recorded;
+        StartAndSave(file);
+        EXPECT_THAT(promise.BrokenBy(ReadWithItsLog(file)), IsEmpty());
+        if (promise.bNoticed) {
+            ++noticed;
+            EXPECT_THAT(recorded.Errors(), Contains(HasSubstr(file.string())));
+            EXPECT_EQ(ReadFile(file.string() + ".damaged"), save.file);
+            EXPECT_EQ(ReadFile(file.string() + ".damaged-wal"), log);
+        } else {
+            EXPECT_THAT(recorded.Errors(), IsEmpty());
+            EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+        }
+        EXPECT_EQ(Sqlite(file).Texts("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    }
+    fmt::print(
+        "{} damaged logs of {} frames in {} saves, {} of them to be noticed; SQLite's reading lost {} rows in {} of "
+        "them\n",
+        damages.size(), save.frames.size(), SaveWithALog::kSaves, noticed, lostToSqlite, brokenBySqlite);
 }
