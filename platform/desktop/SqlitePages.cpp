@@ -246,6 +246,8 @@ struct Frame {
     std::uint32_t page = 0;
     std::size_t at = 0;
     bool bWhole = false;
+    /// The size of the database after the transaction that it ends, in pages; 0 for a frame that ends none.
+    std::uint32_t commit = 0;
 };
 
 /// The newest version of a page that the log gives: where it is (npos for the file's), its place among the frames
@@ -386,7 +388,8 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
     reading.pageCount = seen[end - 1].commit;
     reading.bBeyondSqlite = end > sqliteEnd;
     for (std::size_t frame = 0; frame < end; ++frame)
-        reading.frames.push_back({seen[frame].page, seen[frame].at + kFrameHeaderSize, whole[frame]});
+        reading.frames.push_back(
+            {seen[frame].page, seen[frame].at + kFrameHeaderSize, whole[frame], seen[frame].commit});
     return reading;
 }
 
@@ -402,6 +405,34 @@ std::unordered_map<std::uint32_t, Version> Versions(const LogReading& a_reading)
             versions[read.page].bStale = true;
     }
     return versions;
+}
+
+/// The log as it was before the first transaction that has a damaged frame, and the pages that that transaction and
+/// the damaged ones after it wrote; none where every frame is whole.
+std::optional<std::pair<LogReading, std::unordered_set<std::uint32_t>>> BeforeTheDamage(const LogReading& a_reading) {
+    std::size_t end = 0;
+    while (end < a_reading.frames.size() && a_reading.frames[end].bWhole)
+        ++end;
+    if (end == a_reading.frames.size())
+        return std::nullopt;
+    while (end > 0 && a_reading.frames[end - 1].commit == 0)
+        --end;
+    LogReading before = a_reading;
+    before.frames.resize(end);
+    before.pageCount = end > 0 ? a_reading.frames[end - 1].commit : 0;
+    // Up to the end of the last transaction with a damaged frame, where a whole frame ends it: the size that a damaged
+    // one names may be the damage. A whole transaction after it rewrote its pages from what the damaged ones left,
+    // which it read whole, so the newest reading holds their rows.
+    std::size_t last = a_reading.frames.size();
+    while (a_reading.frames[last - 1].bWhole)
+        --last;
+    while (last < a_reading.frames.size() &&
+           !(a_reading.frames[last - 1].bWhole && a_reading.frames[last - 1].commit != 0))
+        ++last;
+    std::unordered_set<std::uint32_t> written;
+    for (std::size_t frame = end; frame < last; ++frame)
+        written.insert(a_reading.frames[frame].page);
+    return std::pair{std::move(before), std::move(written)};
 }
 
 /// The page size and the byte order of the sums are the header's where it is whole. Where it is not, any may be the
@@ -517,13 +548,16 @@ private:
 /// Reads the cells of every page in turn into one reading, each cell once.
 class Reader {
 public:
-    explicit Reader(const Image& a_image)
-        : m_image(a_image), m_usable(a_image.UsableSize()), m_lastPageAt(a_image.UsableSize(), 0) {}
+    /// Of the pages in `a_only` alone, where it is given.
+    explicit Reader(const Image& a_image, const std::unordered_set<std::uint32_t>* a_only = nullptr)
+        : m_image(a_image), m_only(a_only), m_usable(a_image.UsableSize()), m_lastPageAt(a_image.UsableSize(), 0) {}
 
     /// What it has read so far where memory runs out.
     Reading Read() {
         try {
             for (const std::uint32_t page : m_image.Pages()) {
+                if (m_only && !m_only->contains(page))
+                    continue;
                 if (m_image.IsFree(page))
                     ++m_accounted;
                 else
@@ -658,6 +692,7 @@ private:
     }
 
     const Image& m_image;
+    const std::unordered_set<std::uint32_t>* m_only;
     const std::size_t m_usable;
     /// The page on which each offset was last read as a cell, so that pointers that repeat read it once.
     std::vector<std::uint32_t> m_lastPageAt;
@@ -676,6 +711,29 @@ std::optional<std::string> LogBesides(const fs::path& a_file) {
     fs::path log = a_file;
     log += "-wal";
     return ReadFile(log);
+}
+
+/// A transaction with a damaged frame may have moved rows onto the page of that frame, which is read as it was before,
+/// from pages that its whole frames give as they were after: those rows would be on neither. So the pages that the
+/// damaged transactions wrote are also read as they were before them, and give the rows of the keys that the reading
+/// has none of. A key that such a transaction deleted comes back with them, as it cannot be told from one that it
+/// moved; a stray row costs less than a lost one.
+void AddWhatTheDamageMoved(Bytes a_file, Bytes a_log, const LogReading& a_reading, bool a_bHeedReserved,
+                           Reading& a_best) {
+    const auto before = BeforeTheDamage(a_reading);
+    if (!before || a_reading.pageSize != a_best.pageSize)
+        return;
+    const Image image(a_file, a_log, before->first, a_best.pageSize, a_bHeedReserved);
+    Reading earlier = Reader(image, &before->second).Read();
+    std::unordered_set<std::string_view> keys;
+    for (const TableRow& row : a_best.rows)
+        keys.insert(row.key);
+    std::vector<TableRow> moved;
+    for (TableRow& row : earlier.rows) {
+        if (!keys.contains(row.key))
+            moved.push_back(std::move(row));
+    }
+    std::ranges::move(moved, std::back_inserter(a_best.rows));
 }
 
 }  // namespace
@@ -697,6 +755,7 @@ Reading Read(Bytes a_file, std::optional<Bytes> a_log) {
         for (std::uint32_t size = kLeastPageSize; size <= kLargestPageSize; size *= 2)
             sizes.push_back(size);
         std::vector<std::uint32_t> tried;
+        bool bBestHeedsReserved = false;
         for (const std::uint32_t size : sizes) {
             if (std::ranges::find(tried, size) != tried.end())
                 continue;
@@ -709,8 +768,10 @@ Reading Read(Bytes a_file, std::optional<Bytes> a_log) {
                 Reading reading = reader.Read();
                 bComplete = bComplete || (reader.AccountsForEveryPage() && !reader.LeavesTheSecondHalvesEmpty());
                 reading.pageSize = size;
-                if (tried.empty() || Cells(reading) > Cells(best))
+                if (tried.empty() || Cells(reading) > Cells(best)) {
                     best = std::move(reading);
+                    bBestHeedsReserved = bHeedReserved;
+                }
                 tried.push_back(size);
                 if (!image.HasReserved())
                     break;
@@ -718,6 +779,7 @@ Reading Read(Bytes a_file, std::optional<Bytes> a_log) {
             if (bComplete)
                 break;
         }
+        AddWhatTheDamageMoved(a_file, a_log.value_or(Bytes{}), log, bBestHeedsReserved, best);
     } catch (...) {
         // Out of memory: the best reading so far holds.
     }

@@ -456,17 +456,21 @@ TEST(SqlitePages, ReadEveryCommittedTransactionOfTheLogWhoseFramesAreWhole) {
         EXPECT_EQ(AsSqliteReadsIt({SqlitePages::Mended(folder / "mended.db"), {}}).rows, last.rows) << a_name;
     };
     // A committed transaction with a damaged frame gives its other frames, so only the rows on that frame's page can
-    // be lost, and then only where no later transaction wrote the page again. Its page is read as it was before.
+    // be lost, and then only where no later transaction wrote the page again. Its page is read as it was before, and
+    // so are the other pages that the transaction wrote, for the rows that it may have moved onto the damaged page:
+    // they give older rows of keys that the rest lacks, such as those that it deleted.
     const auto expectAllButThePage = [&](const Files& a_files, std::size_t a_frame, const std::string& a_name) {
         const std::uint32_t page = pageOf[a_frame];
-        if (std::find(pageOf.begin() + a_frame + 1, pageOf.begin() + commits.back() + 1, page) !=
-            pageOf.begin() + commits.back() + 1) {
-            expectSqliteToReadItMended(a_files, a_name);
-            return expectState(a_files, commits.back() + 1, true, a_name);
-        }
+        const bool bWrittenAgain = std::find(pageOf.begin() + a_frame + 1, pageOf.begin() + commits.back() + 1, page) !=
+                                   pageOf.begin() + commits.back() + 1;
         std::vector<TableRow> notOnIt;
+        if (bWrittenAgain) {
+            expectSqliteToReadItMended(a_files, a_name);
+            EXPECT_EQ(Read(a_files).index, last.index) << a_name;
+            notOnIt = last.rows;
+        }
         for (const StoredRow& stored : last.all) {
-            if (!stored.bNull && stored.leaf != page &&
+            if (!bWrittenAgain && !stored.bNull && stored.leaf != page &&
                 std::ranges::find(stored.overflow, page, &Overflow::first) == stored.overflow.end())
                 notOnIt.push_back(stored.row);
         }
