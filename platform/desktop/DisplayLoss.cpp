@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/desktop/EndingSignals.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ constexpr auto kLongestEnd = 10s;
 constexpr std::string_view kDisplayGone = "Tamberquill ends: the display has gone away\n";
 constexpr std::string_view kWindowGone = "Tamberquill ends: its window was destroyed by another program\n";
 
-/// Held by whichever thread runs the game's code: the main thread, but for its calls of the display. Every wait for it
-/// is bounded, and none is made while holding Xlib's lock.
+/// Held by whichever thread runs the game's code: the main thread, but for its calls of the display, while a
+/// DisplayLoss is alive; otherwise, briefly, by a thread that ends the program. Every wait for it is bounded, and none
+/// is made while holding Xlib's lock.
 class Turn {
 public:
     [[nodiscard]] bool TakeWithin(std::chrono::milliseconds a_atMost) {
@@ -118,10 +120,10 @@ private:
     unsigned m_logged = 0;
 };
 
+/// Read and written only by the thread that holds s_game.
 std::function<void()> s_lastWords;
-XIOErrorHandler s_xlibHandler = nullptr;
 XErrorHandler s_xlibErrorHandler = nullptr;
-bool s_bAlive = false;
+bool s_bAlive = false, s_bHeard = false;
 std::atomic<bool> s_bDisplayGone = false, s_bWindowGone = false;
 std::atomic<bool> s_bLastWordsSaid = false;
 std::atomic<unsigned long> s_window = 0;
@@ -141,9 +143,13 @@ NotedErrors s_errors;
             }
         }
     }
-    // Not through a stream, which the main thread may be in the middle of.
-    const std::string_view line = s_bWindowGone && !s_bDisplayGone ? kWindowGone : kDisplayGone;
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    if (s_bDisplayGone || s_bWindowGone) {
+        // Not through a stream, which the main thread may be in the middle of.
+        const std::string_view line = s_bWindowGone && !s_bDisplayGone ? kWindowGone : kDisplayGone;
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    }
+    // A signal of an end came first, or meanwhile: the shell sees it, as after an orderly end.
+    EndingSignals::EndAsCaught();
     _exit(EXIT_FAILURE);
 }
 
@@ -165,7 +171,7 @@ int NoteProtocolError(::Display* /*a_display*/, XErrorEvent* a_error) {
     s_errors.Note(*a_error);
     // Every drawing call on a window that another program has destroyed is refused for want of it.
     const bool bWindow = a_error->error_code == BadWindow || a_error->error_code == BadDrawable;
-    if (bWindow && a_error->resourceid == s_window)
+    if (bWindow && a_error->resourceid != 0 && a_error->resourceid == s_window)
         s_bWindowGone = true;
     return 0;
 }
@@ -192,15 +198,22 @@ void Watch(int a_server, int a_stop) {
 
 }  // namespace
 
+void DisplayLoss::HearOfItFromHere() {
+    if (std::exchange(s_bHeard, true))
+        return;
+    XSetIOErrorHandler(EndForLostDisplay);
+    XSetErrorHandler(NoteProtocolError);
+}
+
 DisplayLoss::DisplayLoss(SDL_Window& a_window, std::function<void()> a_lastWords) {
-    if (!s_game.TakeWithin(0ms))
+    if (s_bAlive)
         throw std::logic_error("There is one DisplayLoss at a time");
+    // Held by another thread only while that ends the program.
+    if (!s_game.TakeWithin(std::chrono::duration_cast<std::chrono::milliseconds>(kLongestEnd)))
+        End(/*a_bSave=*/false);
     s_bAlive = true;
-    s_bDisplayGone = false;
-    s_bWindowGone = false;
-    s_bLastWordsSaid = false;
     s_lastWords = std::move(a_lastWords);
-    s_xlibHandler = XSetIOErrorHandler(EndForLostDisplay);
+    HearOfItFromHere();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(&a_window, &info) || info.subsystem != SDL_SYSWM_X11)
@@ -222,12 +235,15 @@ DisplayLoss::~DisplayLoss() {
         close(m_stop);
     if (s_window != 0)
         XSetErrorHandler(s_xlibErrorHandler);
-    XSetIOErrorHandler(s_xlibHandler);
     s_errors.Log();
     s_window = 0;
     s_lastWords = nullptr;
     s_bAlive = false;
     s_game.Give();
+}
+
+void DisplayLoss::EndInTheMainThreadsPlace() {
+    End(/*a_bSave=*/s_game.TakeWithin(kLongestWaitForTheGame));
 }
 
 void DisplayLoss::EndIfGone() {
