@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,9 +13,14 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -176,6 +183,65 @@ int NoteProtocolError(::Display* /*a_display*/, XErrorEvent* a_error) {
     return 0;
 }
 
+/// The local sockets on which the server of DISPLAY listens, the abstract one and the file, to tell whether it is there
+/// from inside a signal handler. None for a server on the network.
+struct Listening {
+    sockaddr_un addresses[2];
+    socklen_t lengths[2];
+    int count = 0;
+
+    void Find(const char* a_display) {
+        const char* colon = a_display ? std::strrchr(a_display, ':') : nullptr;
+        const bool bLocal = colon && (colon == a_display || std::string_view(a_display, colon) == "unix");
+        if (!bLocal || colon[1] < '0' || colon[1] > '9')
+            return;
+        std::string file = "/tmp/.X11-unix/X";
+        for (const char* digit = colon + 1; *digit >= '0' && *digit <= '9'; ++digit)
+            file += *digit;
+        for (const bool bAbstract : {true, false}) {
+            sockaddr_un& address = addresses[count];
+            address = {};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path + bAbstract, file.data(), file.size());
+            lengths[count++] = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + bAbstract + file.size());
+        }
+    }
+
+    /// Only calls that a signal handler may make.
+    bool AreAllRefused() const {
+        for (int i = 0; i < count; ++i) {
+            const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const bool bAnswered =
+                probe >= 0 && connect(probe, reinterpret_cast<const sockaddr*>(&addresses[i]), lengths[i]) == 0;
+            if (probe >= 0)
+                close(probe);
+            if (bAnswered)
+                return false;
+        }
+        return count > 0;
+    }
+};
+
+constexpr int kFaults[] = {SIGSEGV, SIGBUS};
+Listening s_server;
+struct sigaction s_beforeFaults[std::size(kFaults)];
+
+/// The drawing driver reads the server's answers on a connection of its own making, and some of its calls fault when
+/// a server that has gone leaves them none, as while the window opens: that is the display gone too. Any other fault
+/// comes again once this returns, with the effect that it had before.
+void EndForFaultWithTheServerGone(int a_signal, siginfo_t* /*a_info*/, void* /*a_context*/) {
+    const int error = errno;
+    if (s_server.AreAllRefused()) {
+        s_bDisplayGone = true;
+        End(/*a_bSave=*/false);
+    }
+    for (size_t i = 0; i < std::size(kFaults); ++i) {
+        if (kFaults[i] == a_signal)
+            sigaction(a_signal, &s_beforeFaults[i], nullptr);
+    }
+    errno = error;
+}
+
 /// Returns when asked to stop, and otherwise ends the program once the server has hung up.
 void Watch(int a_server, int a_stop) {
     // Only a hang-up wakes it: Xlib alone reads what the server sends.
@@ -203,6 +269,13 @@ void DisplayLoss::HearOfItFromHere() {
         return;
     XSetIOErrorHandler(EndForLostDisplay);
     XSetErrorHandler(NoteProtocolError);
+    s_server.Find(std::getenv("DISPLAY"));
+    struct sigaction onFault {};
+    onFault.sa_sigaction = EndForFaultWithTheServerGone;
+    onFault.sa_flags = SA_SIGINFO;
+    sigemptyset(&onFault.sa_mask);
+    for (size_t i = 0; i < std::size(kFaults); ++i)
+        sigaction(kFaults[i], &onFault, &s_beforeFaults[i]);
 }
 
 DisplayLoss::DisplayLoss(SDL_Window& a_window, std::function<void()> a_lastWords) {

@@ -26,7 +26,9 @@ class DisplayLoss {
 public:
     /// Makes the game's handlers of X's errors those of the process, for good. Call it on the main thread before the
     /// display is first opened: from then on a lost display ends the program with the game's one line at any stage
-    /// of the start and of the end, and a protocol error is only noted, to be logged while a DisplayLoss is alive.
+    /// of the start and of the end, and a protocol error is only noted, to be logged while a DisplayLoss is alive. So
+    /// does a fault in the drawing driver once a local server has gone, which some of its calls make when the server
+    /// leaves them no answer; any other fault keeps the effect that it had.
     static void HearOfItFromHere();
 
     /// Call it on the main thread, after the window has opened. From here on that thread counts as running the game.

@@ -883,24 +883,24 @@ TEST_P(DisplayGoesOnTheTerms, AndTheGameStoresThePlaytimeAndEnds) {
 INSTANTIATE_TEST_SUITE_P(FirstStart, DisplayGoesOnTheTerms, Bool(),
                          [](const auto& a_case) { return a_case.param ? "Focused" : "InTheBackground"; });
 
-/// The X server goes away during a first start: once the display has opened and the log has begun, before the
-/// window opens, or once the window shows, and a little after each. Whichever it is, the program says so in the
-/// game's one line, and that alone.
+/// The X server goes away during a first start: once the display has opened and the store has made its folder,
+/// before the window opens, or once the window shows, and a little after each. Whichever it is, the program says so in
+/// the game's one line, and that alone.
 TEST(DisplayGoesDuringTheStart, AndTheProgramSaysSoInItsOwnLine) {
     Dice dice(3);
     for (int start = 0; start < 8; ++start) {
         const bool bWindowShown = start % 2 == 1;
-        SCOPED_TRACE(fmt::format("Start {}, {}", start, bWindowShown ? "the window shown" : "the log begun"));
+        SCOPED_TRACE(fmt::format("Start {}, {}", start, bWindowShown ? "the window shown" : "the folder made"));
         VirtualDesktop desktop;
-        const std::filesystem::path log = desktop.home / "state/tamberquill/tamberquill.log";
+        const std::filesystem::path folder = desktop.home / "data/tamberquill";
         const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
         if (bWindowShown) {
             desktop.OnWindow("Tamberquill", {});
         } else {
-            const auto deadline = std::chrono::steady_clock::now() + 60s;
-            while (!std::filesystem::exists(log) && std::chrono::steady_clock::now() < deadline)
+            for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+                 !std::filesystem::exists(folder) && std::chrono::steady_clock::now() < deadline;)
                 std::this_thread::sleep_for(50us);
-            ASSERT_TRUE(std::filesystem::exists(log)) << program->Output();
+            ASSERT_TRUE(std::filesystem::exists(folder)) << program->Output();
         }
         if (start >= 2)
             std::this_thread::sleep_for(std::chrono::duration<double>(std::pow(10, dice.Between(-4, -1))));
