@@ -10,16 +10,18 @@
 /// nohup) stays ignored. SIGPIPE is ignored, so that a display that has gone away is heard of as such.
 ///
 /// The main thread may not come back to hear of one: it may wait on a display that has frozen, or on a slow disk while
-/// the game loads. So a thread of its own watches from the start, and when the program has not ended a few seconds
+/// the game loads. So a thread of its own takes them, from the start, and when the program has not ended a few seconds
 /// after the first, it ends it in the main thread's place (DisplayLoss::EndInTheMainThreadsPlace): with a save where
-/// the game waits inside a call of the display, and by the signal in any case.
+/// the game waits inside a call of the display, and by the signal in any case. The other threads block them, so a
+/// signal sent to the process never waits on one of those, and one sent to one of those threads alone is never heard
+/// of. The main loop hears of one within a frame, or half a second in the background.
 class EndingSignals {
 public:
-    /// Call it on the main thread, first of all. There is one at a time.
+    /// Call it on the main thread, first of all, before it starts any other thread. There is one at a time.
     EndingSignals();
     EndingSignals(const EndingSignals&) = delete;
     EndingSignals& operator=(const EndingSignals&) = delete;
-    /// Gives the signals back the effects that they had before, SIGPIPE's too.
+    /// Gives the signals back the effects that they had before, SIGPIPE's too, and the main thread its mask.
     ~EndingSignals();
 
     /// The first of them that has come, or 0.
@@ -31,4 +33,5 @@ public:
 private:
     std::thread m_watcher;
     int m_stop = -1;
+    sigset_t m_maskBefore{};
 };

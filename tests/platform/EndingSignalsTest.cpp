@@ -1,6 +1,7 @@
 #include "platform/desktop/EndingSignals.h"
 
 #include <gmock/gmock.h>
+#include <pthread.h>
 
 #include <csignal>
 #include <cstring>
@@ -29,8 +30,14 @@ void Set(int a_signal, void (*a_handler)(int)) {
     sigaction(a_signal, &action, nullptr);
 }
 
+bool IsBlockedHere(int a_signal) {
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    return sigismember(&mask, a_signal) == 1;
+}
+
 /// The program that runs the game has its own handler of one signal, was started under nohup, and leaves the rest as
-/// they are by default.
+/// they are by default. While they are caught, only the watcher's thread takes them.
 TEST(EndingSignals, GiveBackTheDispositionsThatTheyFound) {
     constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGPIPE};
     struct sigaction before[std::size(kSignals)];
@@ -43,10 +50,13 @@ TEST(EndingSignals, GiveBackTheDispositionsThatTheyFound) {
 
     {
         const EndingSignals signals;
-        EXPECT_TRUE(Of(SIGTERM).bWithInformation && Of(SIGUSR1).bWithInformation) << "They are not caught";
+        EXPECT_NE(Of(SIGTERM).handler, SIG_DFL) << "It is not caught";
+        EXPECT_NE(Of(SIGUSR1).handler, HandledByTheProgram) << "It is not caught";
         EXPECT_EQ(Of(SIGHUP), (Disposition{SIG_IGN, false}));
         EXPECT_EQ(Of(SIGPIPE), (Disposition{SIG_IGN, false}));
+        EXPECT_TRUE(IsBlockedHere(SIGTERM) && IsBlockedHere(SIGUSR1));
     }
+    EXPECT_FALSE(IsBlockedHere(SIGTERM) || IsBlockedHere(SIGUSR1));
     EXPECT_EQ(Of(SIGUSR1), (Disposition{HandledByTheProgram, false}));
     EXPECT_EQ(Of(SIGHUP), (Disposition{SIG_IGN, false}));
     for (const int signal : {SIGTERM, SIGINT, SIGQUIT, SIGPIPE})

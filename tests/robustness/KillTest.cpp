@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/inotify.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -579,21 +578,6 @@ std::string ReadProcFile(const std::filesystem::path& a_file) {
     return bytes.str();
 }
 
-/// A thread of the program other than the main one that would take the signal, or 0.
-pid_t OtherThreadTaking(const ChildProcess& a_program, int a_signal) {
-    const std::filesystem::path tasks = fmt::format("/proc/{}/task", a_program.Id());
-    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-        const pid_t thread = std::stoi(task.path().filename());
-        const std::string status = ReadProcFile(task.path() / "status");
-        const size_t blocked = status.find("SigBlk:");
-        if (thread == a_program.Id() || blocked == std::string::npos)
-            continue;
-        if ((std::stoull(status.substr(blocked + 7), nullptr, 16) & (1ull << (a_signal - 1))) == 0)
-            return thread;
-    }
-    return 0;
-}
-
 /// Where the main thread sticks for good, as in a frozen compositor or a driver's wait, and whether the game can be
 /// saved there: presenting a frame, it is parked between frames, but not while it draws one.
 struct Stuck {
@@ -677,13 +661,16 @@ TEST_P(StuckMainThread, TheDisplayGoneEndsItPromptlyAndSavesAWholeGameOnly) {
         EXPECT_EQ(ReadSave().Current(), before.Current()) << "A frame half drawn was saved";
 }
 
-/// With the main loop stuck and the display alive, the first signal is heard of only by the watcher of the signals,
-/// seconds later, so a second one that comes meanwhile ends the program as the signal does by default.
+/// While the first signal is being heard of, by the watcher's save in the main thread's place, which a disk that hangs
+/// holds up while the display is frozen, a second one ends the program as the signal does by default.
 TEST_F(Sticking, ASecondSignalEndsTheProgramAtOnce) {
-    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, StickingIn("SDL_RenderPresent"));
-    desktop.OnWindow("Tamberquill", {});
-    Stick();
+    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, StickingIn("pwrite64"));
+    Focus();
+    desktop.StopServer();
+    WaitInside("SDL_RenderPresent");
+    AskToStick();
     program->Signal(SIGTERM);
+    HasStuck();
     program->Signal(SIGINT);
     EXPECT_EQ(program->Wait(), 128 + SIGINT) << program->Output();
 }
@@ -691,13 +678,11 @@ TEST_F(Sticking, ASecondSignalEndsTheProgramAtOnce) {
 /// A signal of an end while the X server is stopped, as a frozen compositor or driver leaves it, and the main thread
 /// waits for it for good: inside presenting a frame when the game is focused, and in the end's closing of the window
 /// in the background, where it has heard of the signal. In a few seconds the watcher of the signals ends the game in
-/// its place, with what was bought stored, and by that signal. One taken by another thread than the main one is
-/// passed on to the main thread, and that is no second signal, which would end the game at once.
+/// its place, with what was bought stored, and by that signal.
 struct Frozen {
     const char* name;
     int signal;
     bool bInTheBackground = false;
-    bool bToAnotherThread = false;
 };
 
 constexpr Frozen kFrozen[] = {
@@ -705,7 +690,6 @@ constexpr Frozen kFrozen[] = {
     {"Hup", SIGHUP},
     {"TermInTheBackground", SIGTERM, /*bInTheBackground=*/true},
     {"HupInTheBackground", SIGHUP, /*bInTheBackground=*/true},
-    {"TermToAnotherThread", SIGTERM, /*bInTheBackground=*/false, /*bToAnotherThread=*/true},
 };
 
 void PrintTo(const Frozen& a_frozen, std::ostream* a_stream) {
@@ -730,13 +714,7 @@ TEST_P(FrozenDisplay, ASignalEndsTheGameWithinSecondsWithWhatWasBoughtStored) {
     desktop.StopServer();
     const std::string waiting = GetParam().bInTheBackground ? LastCall() : WaitInside("SDL_RenderPresent");
     const auto end = std::chrono::steady_clock::now();
-    if (GetParam().bToAnotherThread) {
-        const pid_t other = OtherThreadTaking(*program, GetParam().signal);
-        ASSERT_NE(other, 0) << "No other thread takes the signal";
-        ASSERT_EQ(syscall(SYS_tgkill, program->Id(), other, GetParam().signal), 0);
-    } else {
-        program->Signal(GetParam().signal);
-    }
+    program->Signal(GetParam().signal);
     EXPECT_EQ(program->Wait(), 128 + GetParam().signal) << program->Output();
     EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
     // The main thread never came back from the display, which stayed stopped: the watcher ended the game.
