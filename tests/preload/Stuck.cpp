@@ -6,8 +6,9 @@
 //   TAMBERQUILL_STICK_WHEN exists, and first creates TAMBERQUILL_STICK_WHEN.stuck, so that the test knows the moment
 //   was hit. Signals do not free it.
 // - TAMBERQUILL_CALLS names a file that always says which call of the display the main thread is in, or which it
-//   left last, with the number of the note: "<number> in SDL_RenderPresent", "<number> out of SDL_PollEvent". So a
-//   test can tell that the main thread never came back from a call.
+//   left last, with the number of the note and of the frames presented so far: "<number> <frames> in
+//   SDL_RenderPresent", "<number> <frames> out of SDL_PollEvent". So a test can tell that the main thread never came
+//   back from a call, or that frames have run since it did something.
 // - Once the file TAMBERQUILL_STRAY_REQUEST exists and names a window, the next frame that the main thread presents
 //   asks the server about that window first, on the game's own connection, and then creates
 //   TAMBERQUILL_STRAY_REQUEST.made. A window of another program that has gone makes that request fail.
@@ -63,7 +64,11 @@ public:
     explicit Noted(const char* a_call) : m_call(a_call) { Note("in"); }
     Noted(const Noted&) = delete;
     Noted& operator=(const Noted&) = delete;
-    ~Noted() { Note("out of"); }
+    ~Noted() {
+        if (std::strcmp(m_call, "SDL_RenderPresent") == 0 && IsMainThread())
+            ++s_frames;
+        Note("out of");
+    }
 
 private:
     void Note(const char* a_where) const {
@@ -77,12 +82,13 @@ private:
         // Of one length, written over the last, so that the file never holds half a note.
         char note[64];
         std::memset(note, ' ', sizeof note);
-        const int length = std::snprintf(note, sizeof note, "%llu %s %s", ++number, a_where, m_call);
+        const int length = std::snprintf(note, sizeof note, "%llu %llu %s %s", ++number, s_frames, a_where, m_call);
         note[length] = ' ';
         note[sizeof note - 1] = '\n';
         [[maybe_unused]] const ssize_t written = pwrite(file, note, sizeof note, 0);
     }
 
+    static inline unsigned long long s_frames = 0;
     const char* m_call;
 };
 

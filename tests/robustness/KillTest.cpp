@@ -145,6 +145,30 @@ protected:
                                          std::to_string(pixel.y), "click", "--delay", "0", "1"});
     }
     void Focus() { desktop.OnWindow("Tamberquill", {"windowfocus", "--sync", "%1"}); }
+
+    /// Preloads a library (tests/preload/Stuck.cpp) that notes which call of the display the main thread is in.
+    std::vector<std::string> NotingCalls() const {
+        return {std::string("LD_PRELOAD=") + TAMBERQUILL_STUCK, "TAMBERQUILL_CALLS=" + callsFile.string()};
+    }
+    /// The last note of the main thread's calls of the display: "<number> <frames> in <call>" or "<number> <frames> out
+    /// of <call>".
+    std::string LastCall() const {
+        const std::string note = ReadFile(callsFile).value_or("");
+        return note.substr(0, note.find_last_not_of(" \n") + 1);
+    }
+    /// The frames presented so far, as the last note counts them.
+    long long Frames() const {
+        std::istringstream note(LastCall());
+        long long number = 0, frames = -1;
+        note >> number >> frames;
+        return frames;
+    }
+    /// Returns once a_frames more have been presented, and so the input that came before has been handled.
+    void WaitForFrames(int a_frames) const {
+        const long long from = Frames();
+        Require(Eventually([&] { return Frames() >= from + a_frames; }), "No frames are presented: " + LastCall());
+    }
+
     std::unique_ptr<ChildProcess> BeginToFocusElsewhere() { return ::BeginToFocusElsewhere(desktop); }
 
     /// Clicks are lost while the screen fades in or a popup is open, so it tries until a purchase has been stored.
@@ -160,6 +184,7 @@ protected:
     VirtualDesktop desktop;
     const std::filesystem::path dataFolder = desktop.home / "data/tamberquill";
     const std::filesystem::path logFile = desktop.home / "state/tamberquill/tamberquill.log";
+    const std::filesystem::path callsFile = desktop.home / "calls.txt";
     GameDriver game;
     const Envelopes envelopes{game.ContentFiles()};
     Vec2 boostButton{0}, continentsButton{0}, otherContinent{0};
@@ -537,17 +562,17 @@ class Ends : public RealProgram, public WithParamInterface<Ending> {};
 
 TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
     Save before;
-    const auto program = LaunchAndBuyABoost(before);
+    const auto program = LaunchAndBuyABoost(before, NotingCalls());
 
     Focus();
     Click(boostButton);
-    std::this_thread::sleep_for(300ms);
+    WaitForFrames(2);
     const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
     if (GetParam().bInTheBackground) {
         const size_t since = LogSize();
         BeginToFocusElsewhere()->Wait();
         ASSERT_TRUE(WatchFor(kSaveLine, since, 10s)) << "The loss of focus did not save";
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(Eventually([&] { return LastCall().ends_with(" in SDL_WaitEventTimeout"); })) << LastCall();
     }
     const auto end = std::chrono::steady_clock::now();
     if (GetParam().signal > 0)
@@ -596,9 +621,6 @@ void PrintTo(const Stuck& a_stuck, std::ostream* a_stream) {
 /// stick when asked, and notes which call of the display the main thread is in.
 class Sticking : public RealProgram {
 protected:
-    std::vector<std::string> NotingCalls() const {
-        return {std::string("LD_PRELOAD=") + TAMBERQUILL_STUCK, "TAMBERQUILL_CALLS=" + callsFile.string()};
-    }
     std::vector<std::string> StickingIn(const char* a_call) const {
         std::vector<std::string> environment = NotingCalls();
         environment.insert(environment.end(),
@@ -616,25 +638,26 @@ protected:
         Require(Eventually([&] { return std::filesystem::exists(asked.string() + ".stuck"); }), "It did not stick");
     }
 
-    /// The last note of the main thread's calls of the display: "<number> in <call>" or "<number> out of <call>".
-    std::string LastCall() const {
-        const std::string note = ReadFile(callsFile).value_or("");
-        return note.substr(0, note.find_last_not_of(" \n") + 1);
-    }
-    /// Once the main thread has been inside a_call for half a second on end, which no frame takes, gives the note.
-    std::string WaitInside(std::string_view a_call) const {
-        std::string note;
-        const bool bInside = Eventually([&] {
-            note = LastCall();
-            std::this_thread::sleep_for(500ms);
-            return note.ends_with(" in " + std::string(a_call)) && LastCall() == note;
-        });
-        Require(bInside, "The main thread did not wait inside " + std::string(a_call) + ": " + LastCall());
-        return note;
+    /// Stops the X server once the main thread waits for it inside presenting a frame, where the game is whole, and
+    /// gives the note of that call. Stopped as a frame uploads a texture, the driver waits for the server half-way
+    /// through the frame instead; then the server goes on for a few frames before the next try.
+    std::string StopTheServerInAPresent() {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            desktop.StopServer();
+            for (const auto deadline = std::chrono::steady_clock::now() + 2s;
+                 std::chrono::steady_clock::now() < deadline;) {
+                const std::string note = LastCall();
+                std::this_thread::sleep_for(500ms);  // Far longer than any present with the server there.
+                if (note.ends_with(" in SDL_RenderPresent") && LastCall() == note)
+                    return note;
+            }
+            desktop.ContinueServer();
+            WaitForFrames(5);
+        }
+        throw std::runtime_error("The main thread never waited inside a present: " + LastCall());
     }
 
     const std::filesystem::path asked = desktop.home / "stick";
-    const std::filesystem::path callsFile = desktop.home / "calls.txt";
 };
 
 class StuckMainThread : public Sticking, public WithParamInterface<Stuck> {};
@@ -646,7 +669,7 @@ TEST_P(StuckMainThread, TheDisplayGoneEndsItPromptlyAndSavesAWholeGameOnly) {
     const auto program = LaunchAndBuyABoost(before, StickingIn(GetParam().call));
     Focus();
     Click(boostButton);
-    std::this_thread::sleep_for(300ms);
+    WaitForFrames(2);
     const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
     Stick();
 
@@ -665,9 +688,9 @@ TEST_P(StuckMainThread, TheDisplayGoneEndsItPromptlyAndSavesAWholeGameOnly) {
 /// holds up while the display is frozen, a second one ends the program as the signal does by default.
 TEST_F(Sticking, ASecondSignalEndsTheProgramAtOnce) {
     const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, StickingIn("pwrite64"));
+    ASSERT_TRUE(WatchFor(kSceneLine, 0, 120s)) << program->Output();  // Then a loss of focus saves the map.
     Focus();
-    desktop.StopServer();
-    WaitInside("SDL_RenderPresent");
+    StopTheServerInAPresent();
     AskToStick();
     program->Signal(SIGTERM);
     HasStuck();
@@ -703,7 +726,7 @@ TEST_P(FrozenDisplay, ASignalEndsTheGameWithinSecondsWithWhatWasBoughtStored) {
     const auto program = LaunchAndBuyABoost(before, NotingCalls());
     Focus();
     Click(boostButton);
-    std::this_thread::sleep_for(300ms);
+    WaitForFrames(2);
     const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
     if (GetParam().bInTheBackground) {
         const size_t since = LogSize();
@@ -711,8 +734,13 @@ TEST_P(FrozenDisplay, ASignalEndsTheGameWithinSecondsWithWhatWasBoughtStored) {
         ASSERT_TRUE(WatchFor(kSaveLine, since, 10s)) << "The loss of focus did not save";
     }
 
-    desktop.StopServer();
-    const std::string waiting = GetParam().bInTheBackground ? LastCall() : WaitInside("SDL_RenderPresent");
+    std::string waiting;
+    if (GetParam().bInTheBackground) {
+        desktop.StopServer();
+        waiting = LastCall();
+    } else {
+        waiting = StopTheServerInAPresent();
+    }
     const auto end = std::chrono::steady_clock::now();
     program->Signal(GetParam().signal);
     EXPECT_EQ(program->Wait(), 128 + GetParam().signal) << program->Output();
@@ -734,8 +762,7 @@ TEST_F(Sticking, ASaveInTheMainThreadsPlaceThatNeverEndsIsCutShort) {
     Save before;
     const auto program = LaunchAndBuyABoost(before, StickingIn("pwrite64"));
     Focus();
-    desktop.StopServer();
-    const std::string waiting = WaitInside("SDL_RenderPresent");
+    const std::string waiting = StopTheServerInAPresent();
     AskToStick();
     program->Signal(SIGTERM);
     HasStuck();
