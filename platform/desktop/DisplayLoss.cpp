@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,13 +13,19 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/desktop/EndingSignals.h"
 
 namespace {
 
@@ -33,8 +41,9 @@ constexpr auto kLongestEnd = 10s;
 constexpr std::string_view kDisplayGone = "Tamberquill ends: the display has gone away\n";
 constexpr std::string_view kWindowGone = "Tamberquill ends: its window was destroyed by another program\n";
 
-/// Held by whichever thread runs the game's code: the main thread, but for its calls of the display. Every wait for it
-/// is bounded, and none is made while holding Xlib's lock.
+/// Held by whichever thread runs the game's code: the main thread, but for its calls of the display, while a
+/// DisplayLoss is alive; otherwise, briefly, by a thread that ends the program. Every wait for it is bounded, and none
+/// is made while holding Xlib's lock.
 class Turn {
 public:
     [[nodiscard]] bool TakeWithin(std::chrono::milliseconds a_atMost) {
@@ -118,10 +127,10 @@ private:
     unsigned m_logged = 0;
 };
 
+/// Read and written only by the thread that holds s_game.
 std::function<void()> s_lastWords;
-XIOErrorHandler s_xlibHandler = nullptr;
 XErrorHandler s_xlibErrorHandler = nullptr;
-bool s_bAlive = false;
+bool s_bAlive = false, s_bHeard = false;
 std::atomic<bool> s_bDisplayGone = false, s_bWindowGone = false;
 std::atomic<bool> s_bLastWordsSaid = false;
 std::atomic<unsigned long> s_window = 0;
@@ -141,9 +150,13 @@ NotedErrors s_errors;
             }
         }
     }
-    // Not through a stream, which the main thread may be in the middle of.
-    const std::string_view line = s_bWindowGone && !s_bDisplayGone ? kWindowGone : kDisplayGone;
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    if (s_bDisplayGone || s_bWindowGone) {
+        // Not through a stream, which the main thread may be in the middle of.
+        const std::string_view line = s_bWindowGone && !s_bDisplayGone ? kWindowGone : kDisplayGone;
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    }
+    // A signal of an end came first, or meanwhile: the shell sees it, as after an orderly end.
+    EndingSignals::EndAsCaught();
     _exit(EXIT_FAILURE);
 }
 
@@ -165,9 +178,68 @@ int NoteProtocolError(::Display* /*a_display*/, XErrorEvent* a_error) {
     s_errors.Note(*a_error);
     // Every drawing call on a window that another program has destroyed is refused for want of it.
     const bool bWindow = a_error->error_code == BadWindow || a_error->error_code == BadDrawable;
-    if (bWindow && a_error->resourceid == s_window)
+    if (bWindow && a_error->resourceid != 0 && a_error->resourceid == s_window)
         s_bWindowGone = true;
     return 0;
+}
+
+/// The local sockets on which the server of DISPLAY listens, the abstract one and the file, to tell whether it is there
+/// from inside a signal handler. None for a server on the network.
+struct Listening {
+    sockaddr_un addresses[2];
+    socklen_t lengths[2];
+    int count = 0;
+
+    void Find(const char* a_display) {
+        const char* colon = a_display ? std::strrchr(a_display, ':') : nullptr;
+        const bool bLocal = colon && (colon == a_display || std::string_view(a_display, colon) == "unix");
+        if (!bLocal || colon[1] < '0' || colon[1] > '9')
+            return;
+        std::string file = "/tmp/.X11-unix/X";
+        for (const char* digit = colon + 1; *digit >= '0' && *digit <= '9'; ++digit)
+            file += *digit;
+        for (const bool bAbstract : {true, false}) {
+            sockaddr_un& address = addresses[count];
+            address = {};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path + bAbstract, file.data(), file.size());
+            lengths[count++] = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + bAbstract + file.size());
+        }
+    }
+
+    /// Only calls that a signal handler may make.
+    bool AreAllRefused() const {
+        for (int i = 0; i < count; ++i) {
+            const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const bool bAnswered =
+                probe >= 0 && connect(probe, reinterpret_cast<const sockaddr*>(&addresses[i]), lengths[i]) == 0;
+            if (probe >= 0)
+                close(probe);
+            if (bAnswered)
+                return false;
+        }
+        return count > 0;
+    }
+};
+
+constexpr int kFaults[] = {SIGSEGV, SIGBUS};
+Listening s_server;
+struct sigaction s_beforeFaults[std::size(kFaults)];
+
+/// The drawing driver reads the server's answers on a connection of its own making, and some of its calls fault when
+/// a server that has gone leaves them none, as while the window opens: that is the display gone too. Any other fault
+/// comes again once this returns, with the effect that it had before.
+void EndForFaultWithTheServerGone(int a_signal, siginfo_t* /*a_info*/, void* /*a_context*/) {
+    const int error = errno;
+    if (s_server.AreAllRefused()) {
+        s_bDisplayGone = true;
+        End(/*a_bSave=*/false);
+    }
+    for (size_t i = 0; i < std::size(kFaults); ++i) {
+        if (kFaults[i] == a_signal)
+            sigaction(a_signal, &s_beforeFaults[i], nullptr);
+    }
+    errno = error;
 }
 
 /// Returns when asked to stop, and otherwise ends the program once the server has hung up.
@@ -192,15 +264,29 @@ void Watch(int a_server, int a_stop) {
 
 }  // namespace
 
+void DisplayLoss::HearOfItFromHere() {
+    if (std::exchange(s_bHeard, true))
+        return;
+    XSetIOErrorHandler(EndForLostDisplay);
+    XSetErrorHandler(NoteProtocolError);
+    s_server.Find(std::getenv("DISPLAY"));
+    struct sigaction onFault {};
+    onFault.sa_sigaction = EndForFaultWithTheServerGone;
+    onFault.sa_flags = SA_SIGINFO;
+    sigemptyset(&onFault.sa_mask);
+    for (size_t i = 0; i < std::size(kFaults); ++i)
+        sigaction(kFaults[i], &onFault, &s_beforeFaults[i]);
+}
+
 DisplayLoss::DisplayLoss(SDL_Window& a_window, std::function<void()> a_lastWords) {
-    if (!s_game.TakeWithin(0ms))
+    if (s_bAlive)
         throw std::logic_error("There is one DisplayLoss at a time");
+    // Held by another thread only while that ends the program.
+    if (!s_game.TakeWithin(std::chrono::duration_cast<std::chrono::milliseconds>(kLongestEnd)))
+        End(/*a_bSave=*/false);
     s_bAlive = true;
-    s_bDisplayGone = false;
-    s_bWindowGone = false;
-    s_bLastWordsSaid = false;
     s_lastWords = std::move(a_lastWords);
-    s_xlibHandler = XSetIOErrorHandler(EndForLostDisplay);
+    HearOfItFromHere();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(&a_window, &info) || info.subsystem != SDL_SYSWM_X11)
@@ -222,12 +308,15 @@ DisplayLoss::~DisplayLoss() {
         close(m_stop);
     if (s_window != 0)
         XSetErrorHandler(s_xlibErrorHandler);
-    XSetIOErrorHandler(s_xlibHandler);
     s_errors.Log();
     s_window = 0;
     s_lastWords = nullptr;
     s_bAlive = false;
     s_game.Give();
+}
+
+void DisplayLoss::EndInTheMainThreadsPlace() {
+    End(/*a_bSave=*/s_game.TakeWithin(kLongestWaitForTheGame));
 }
 
 void DisplayLoss::EndIfGone() {

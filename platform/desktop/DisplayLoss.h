@@ -17,21 +17,36 @@
 /// - or, when the main thread has not ended it within a few seconds, the watcher: in the main thread's place while
 ///   that waits inside a call of the display (Away), and otherwise with no save, as the game may be half-way through
 ///   a frame. The game's code never runs on two threads at once.
+/// A signal of an end that the main thread does not come back to hear of, as when the display has frozen, is ended the
+/// same way by the watcher of the signals (EndInTheMainThreadsPlace), and the program then ends by that signal.
 ///
 /// Every X protocol error is logged in one line, before the next frame. One about the window itself (a drawing
 /// refused for want of it) means that it is gone, and the main loop ends the game as for a lost display.
 class DisplayLoss {
 public:
+    /// Makes the game's handlers of X's errors those of the process, for good. Call it on the main thread before the
+    /// display is first opened: from then on a lost display ends the program with the game's one line at any stage
+    /// of the start and of the end, and a protocol error is only noted, to be logged while a DisplayLoss is alive. So
+    /// does a fault in the drawing driver once a local server has gone, which some of its calls make when the server
+    /// leaves them no answer; any other fault keeps the effect that it had.
+    static void HearOfItFromHere();
+
     /// Call it on the main thread, after the window has opened. From here on that thread counts as running the game.
     DisplayLoss(SDL_Window& a_window, std::function<void()> a_lastWords);
     DisplayLoss(const DisplayLoss&) = delete;
     DisplayLoss& operator=(const DisplayLoss&) = delete;
-    /// Xlib's own handler comes back, which ends the process with no more than its message.
+    /// The game's handlers of X's errors stay, as the windows that are closed afterwards call the display too.
     ~DisplayLoss();
 
     /// Logs the X errors that came since the last call, and ends the program there if the display or the window has
     /// gone.
     static void EndIfGone();
+
+    /// For a thread that ends the program as the main thread has not done so in good time, on any thread but that one.
+    /// Says the last words in the main thread's place once that waits inside a call of the display (Away), and ends
+    /// the program by the caught signal (EndingSignals), if there is one. Waits a few seconds at most, and no time
+    /// at all before and after the game, when there is nothing to save.
+    [[noreturn]] static void EndInTheMainThreadsPlace();
 
     /// Lives for a call of the main thread into the display that may never return once the display has gone: waiting
     /// for events, presenting a frame. The game holds nothing half-changed there, so the watcher may end it in the

@@ -1,23 +1,45 @@
 #include "platform/desktop/EndingSignals.h"
 
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
+
+#include "platform/desktop/DisplayLoss.h"
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int kEndings[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1};
+/// The main loop hears of a signal within a frame, or half a second in the background, and its end takes a save.
+constexpr auto kMainThreadsTurn = 2s;
 
 std::atomic<int> s_caught = 0;
 static_assert(std::atomic<int>::is_always_lock_free, "A signal handler may only touch a lock-free atomic");
-pthread_t s_mainThread;
 bool s_bAlive = false;
+/// Written by the handler, to wake the watcher.
+int s_wake = -1;
 /// What each of kEndings did before, to be given back; those that were ignored stay so, and are never caught.
 struct sigaction s_before[std::size(kEndings)];
+struct sigaction s_pipeBefore;
+
+sigset_t Endings() {
+    sigset_t endings{};
+    sigemptyset(&endings);
+    for (const int signal : kEndings)
+        sigaddset(&endings, signal);
+    return endings;
+}
 
 void SetAction(int a_signal, void (*a_handler)(int)) {
     struct sigaction action {};
@@ -42,20 +64,37 @@ void EndBy(int a_signal) {
     raise(a_signal);
 }
 
-void Catch(int a_signal, siginfo_t* a_info, void* /*a_context*/) {
-    // The handler's own passing on of a signal from another thread, below, is no second one.
-    if (a_info->si_code == SI_TKILL && a_info->si_pid == getpid() && pthread_equal(pthread_self(), s_mainThread))
-        return;
+/// On the watcher's thread, the only one that takes them.
+void Catch(int a_signal) {
     int none = 0;
     if (!s_caught.compare_exchange_strong(none, a_signal)) {
         // A second end asked for, while the first is being heard of: the program may be stuck, so it ends now.
         EndBy(a_signal);
         return;
     }
-    // The main loop may be waiting for events in the background. Only a signal that its own thread takes ends that
-    // wait at once.
-    if (!pthread_equal(pthread_self(), s_mainThread))
-        pthread_kill(s_mainThread, a_signal);
+    const int error = errno;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(s_wake, &one, sizeof one);
+    errno = error;
+}
+
+/// Returns when asked to stop, and otherwise ends the program once a signal has been caught and the main thread has
+/// had its turn.
+void Watch(int a_wake, int a_stop) {
+    const sigset_t endings = Endings();
+    pthread_sigmask(SIG_UNBLOCK, &endings, nullptr);
+
+    pollfd watched[] = {{a_wake, POLLIN, 0}, {a_stop, POLLIN, 0}};
+    while (poll(watched, std::size(watched), -1) < 0 && errno == EINTR) {
+    }
+    if (watched[1].revents != 0)
+        return;
+    pollfd stop{a_stop, POLLIN, 0};
+    const int turn = static_cast<int>(std::chrono::milliseconds(kMainThreadsTurn).count());
+    while (poll(&stop, 1, turn) < 0 && errno == EINTR) {
+    }
+    if (stop.revents == 0)
+        DisplayLoss::EndInTheMainThreadsPlace();
 }
 
 }  // namespace
@@ -65,10 +104,13 @@ EndingSignals::EndingSignals() {
         throw std::logic_error("The ending signals are caught already");
     s_bAlive = true;
     s_caught = 0;
-    s_mainThread = pthread_self();
+    s_wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    m_stop = eventfd(0, EFD_CLOEXEC);
+
     struct sigaction catching {};
-    catching.sa_sigaction = Catch;
-    catching.sa_flags = SA_SIGINFO;
+    catching.sa_handler = Catch;
+    // Whatever they interrupt on the watcher's thread goes on; the watcher sees them through s_wake.
+    catching.sa_flags = SA_RESTART;
     sigemptyset(&catching.sa_mask);
     for (size_t i = 0; i < std::size(kEndings); ++i) {
         sigaction(kEndings[i], nullptr, &s_before[i]);
@@ -76,12 +118,32 @@ EndingSignals::EndingSignals() {
         if (s_before[i].sa_handler != SIG_IGN)
             sigaction(kEndings[i], &catching, nullptr);
     }
+    sigaction(SIGPIPE, nullptr, &s_pipeBefore);
     SetAction(SIGPIPE, SIG_IGN);
+
+    // The main thread, and every thread that it starts from here on, leaves them to the watcher. A thread whose wait
+    // cannot be interrupted, as in a disk that hangs, would otherwise hold a signal that it took until the wait ends,
+    // and a thread inside code that a sanitizer does not see may have it held back.
+    const sigset_t endings = Endings();
+    pthread_sigmask(SIG_BLOCK, &endings, &m_maskBefore);
+    if (s_wake >= 0 && m_stop >= 0)
+        m_watcher = std::thread(Watch, s_wake, m_stop);
 }
 
 EndingSignals::~EndingSignals() {
     for (size_t i = 0; i < std::size(kEndings); ++i)
         sigaction(kEndings[i], &s_before[i], nullptr);
+    sigaction(SIGPIPE, &s_pipeBefore, nullptr);
+    if (m_watcher.joinable()) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(m_stop, &one, sizeof one);
+        m_watcher.join();
+    }
+    for (const int descriptor : {m_stop, std::exchange(s_wake, -1)}) {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    pthread_sigmask(SIG_SETMASK, &m_maskBefore, nullptr);
     s_bAlive = false;
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::chrono::nanoseconds kFrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
-/// Only in case a signal of an end comes while no events are being waited for.
+/// A signal of an end does not cut the wait for events short (EndingSignals), so it is heard of within this.
 constexpr int kLongestWaitMilliseconds = 500;
 
 }  // namespace

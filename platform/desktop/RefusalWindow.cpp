@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <pango/pangocairo.h>
 
 #include "platform/Device.h"
@@ -216,9 +217,20 @@ bool Inside(const SDL_Rect& a_rect, int a_x, int a_y) {
     return SDL_PointInRect(&point, &a_rect);
 }
 
-/// Until the player closes it, or a signal asks for the end.
+/// Whether another program has destroyed the window, which SDL does not tell of by itself.
+bool IsDestroyed(const SDL_Event& a_event, SDL_Window* a_window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    return a_event.syswm.msg->subsystem == SDL_SYSWM_X11 && SDL_GetWindowWMInfo(a_window, &info) &&
+           info.subsystem == SDL_SYSWM_X11 && a_event.syswm.msg->msg.x11.event.type == DestroyNotify &&
+           a_event.syswm.msg->msg.x11.event.xdestroywindow.window == info.info.x11.window;
+}
+
+/// Until the player closes it, or a signal asks for the end. The window is only a message, so it closes as well when
+/// another program destroys it; the X errors that its calls meet afterwards are only noted (DisplayLoss).
 void RunWindow(const std::string& a_title, const Page& a_page) {
     const SdlVideo video;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     // The window's own pixels, with no renderer: one would close the window and open another as soon as it was drawn,
     // and would need OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -238,6 +250,10 @@ void RunWindow(const std::string& a_title, const Page& a_page) {
         switch (event.type) {
             case SDL_QUIT:
                 return;
+            case SDL_SYSWMEVENT:
+                if (IsDestroyed(event, window.get()))
+                    return;
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                     return;

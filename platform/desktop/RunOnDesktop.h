@@ -6,5 +6,6 @@
 /// Gives the program's exit status. When it cannot start (no display, a second copy, or a_boot throws because the
 /// content is wrong) it says why in one line on the standard error stream, and the status is not 0.
 /// Every end that it hears of is a loss of focus first, which saves: the window closed (status 0), a signal of an end
-/// (EndingSignals: the process then ends by that signal) and the display gone away (DisplayLoss: status 1).
+/// (EndingSignals: the process then ends by that signal, within seconds even when the main thread is stuck, at any
+/// stage of the start) and the display gone away (DisplayLoss: status 1).
 int RunOnDesktop(const std::function<void()>& a_boot);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/desktop/DisplayLoss.h"
 #include "platform/desktop/SdlSurface.h"
 
 namespace {
@@ -29,6 +30,8 @@ SdlVideo::SdlVideo() {
         drivers.pop_back();
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     }
+    // Before the display is opened, so that its loss at any moment of the start ends the game with its own one line.
+    DisplayLoss::HearOfItFromHere();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         ThrowSdlError("there is no display");
 }

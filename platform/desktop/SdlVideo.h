@@ -11,7 +11,7 @@ public:
     using Window = Owned<SDL_Window, SDL_DestroyWindow>;
 
     /// On the player's display. Throws when there is none: a driver that shows nothing counts only when
-    /// SDL_VIDEODRIVER asks for it.
+    /// SDL_VIDEODRIVER asks for it. The game's handlers of X's errors hold from before it opens (DisplayLoss).
     SdlVideo();
     /// On that driver, whatever the environment says. Both leave signals alone.
     explicit SdlVideo(const char* a_driver);

@@ -102,6 +102,21 @@ TEST_F(RealWindow, SaysInOneLineWhyItCannotStart) {
     expectRefusal(second, "already running");
 }
 
+/// The window that says why is only a message: destroyed by another program, it closes as its button would, and the
+/// X errors that its calls meet afterwards are not reported.
+TEST_F(RealWindow, ARefusalWindowThatAnotherProgramDestroysClosesQuietly) {
+    const auto first = Open();
+    for (int refusal = 0; refusal < 3; ++refusal) {
+        const auto second = desktop.Launch({TAMBERQUILL_PROBE});
+        std::string window =
+            desktop.Xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(second->Id())});
+        window.pop_back();
+        desktop.Xdotool({"windowclose", window});
+        EXPECT_EQ(second->Wait(), 1);
+        EXPECT_THAT(second->Output(), MatchesRegex("Tamberquill cannot run: [^\n]*already running[^\n]*\n"));
+    }
+}
+
 TEST_F(RealWindow, WithNoSoundDeviceSaysSoInOneLineAndOnlyThat) {
     // The sound library's settings, in place of the machine's own, which may well find a device.
     const auto settings = desktop.home / "alsa.conf";

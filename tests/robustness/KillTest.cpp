@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/inotify.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,6 +145,30 @@ protected:
                                          std::to_string(pixel.y), "click", "--delay", "0", "1"});
     }
     void Focus() { desktop.OnWindow("Tamberquill", {"windowfocus", "--sync", "%1"}); }
+
+    /// Preloads a library (tests/preload/Stuck.cpp) that notes which call of the display the main thread is in.
+    std::vector<std::string> NotingCalls() const {
+        return {std::string("LD_PRELOAD=") + TAMBERQUILL_STUCK, "TAMBERQUILL_CALLS=" + callsFile.string()};
+    }
+    /// The last note of the main thread's calls of the display: "<number> <frames> in <call>" or "<number> <frames> out
+    /// of <call>".
+    std::string LastCall() const {
+        const std::string note = ReadFile(callsFile).value_or("");
+        return note.substr(0, note.find_last_not_of(" \n") + 1);
+    }
+    /// The frames presented so far, as the last note counts them.
+    long long Frames() const {
+        std::istringstream note(LastCall());
+        long long number = 0, frames = -1;
+        note >> number >> frames;
+        return frames;
+    }
+    /// Returns once a_frames more have been presented, and so the input that came before has been handled.
+    void WaitForFrames(int a_frames) const {
+        const long long from = Frames();
+        Require(Eventually([&] { return Frames() >= from + a_frames; }), "No frames are presented: " + LastCall());
+    }
+
     std::unique_ptr<ChildProcess> BeginToFocusElsewhere() { return ::BeginToFocusElsewhere(desktop); }
 
     /// Clicks are lost while the screen fades in or a popup is open, so it tries until a purchase has been stored.
@@ -161,6 +184,7 @@ protected:
     VirtualDesktop desktop;
     const std::filesystem::path dataFolder = desktop.home / "data/tamberquill";
     const std::filesystem::path logFile = desktop.home / "state/tamberquill/tamberquill.log";
+    const std::filesystem::path callsFile = desktop.home / "calls.txt";
     GameDriver game;
     const Envelopes envelopes{game.ContentFiles()};
     Vec2 boostButton{0}, continentsButton{0}, otherContinent{0};
@@ -548,17 +572,17 @@ class Ends : public RealProgram, public WithParamInterface<Ending> {};
 
 TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
     Save before;
-    const auto program = LaunchAndBuyABoost(before);
+    const auto program = LaunchAndBuyABoost(before, NotingCalls());
 
     Focus();
     Click(boostButton);
-    std::this_thread::sleep_for(300ms);
+    WaitForFrames(2);
     const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
     if (GetParam().bInTheBackground) {
         const size_t since = LogSize();
         BeginToFocusElsewhere()->Wait();
         ASSERT_TRUE(WatchFor(kSaveLine, since, 10s)) << "The loss of focus did not save";
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(Eventually([&] { return LastCall().ends_with(" in SDL_WaitEventTimeout"); })) << LastCall();
     }
     const auto end = std::chrono::steady_clock::now();
     if (GetParam().signal > 0)
@@ -589,27 +613,6 @@ std::string ReadProcFile(const std::filesystem::path& a_file) {
     return bytes.str();
 }
 
-bool IsRunning(const ChildProcess& a_program) {
-    const std::string stat = ReadProcFile(fmt::format("/proc/{}/stat", a_program.Id()));
-    const size_t name = stat.rfind(')');  // The state follows the name.
-    return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] != 'Z';
-}
-
-/// A thread of the program other than the main one that would take the signal, or 0.
-pid_t OtherThreadTaking(const ChildProcess& a_program, int a_signal) {
-    const std::filesystem::path tasks = fmt::format("/proc/{}/task", a_program.Id());
-    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-        const pid_t thread = std::stoi(task.path().filename());
-        const std::string status = ReadProcFile(task.path() / "status");
-        const size_t blocked = status.find("SigBlk:");
-        if (thread == a_program.Id() || blocked == std::string::npos)
-            continue;
-        if ((std::stoull(status.substr(blocked + 7), nullptr, 16) & (1ull << (a_signal - 1))) == 0)
-            return thread;
-    }
-    return 0;
-}
-
 /// Where the main thread sticks for good, as in a frozen compositor or a driver's wait, and whether the game can be
 /// saved there: presenting a frame, it is parked between frames, but not while it draws one.
 struct Stuck {
@@ -624,17 +627,44 @@ void PrintTo(const Stuck& a_stuck, std::ostream* a_stream) {
     *a_stream << a_stuck.name;
 }
 
-/// The real program with a library preloaded that makes its main thread stick in a call of the display when asked.
+/// The real program with a library preloaded (tests/preload/Stuck.cpp) that makes a call of the display or of the disk
+/// stick when asked, and notes which call of the display the main thread is in.
 class Sticking : public RealProgram {
 protected:
     std::vector<std::string> StickingIn(const char* a_call) const {
-        return {std::string("LD_PRELOAD=") + TAMBERQUILL_STUCK, std::string("TAMBERQUILL_STICK_IN=") + a_call,
-                "TAMBERQUILL_STICK_WHEN=" + asked.string()};
+        std::vector<std::string> environment = NotingCalls();
+        environment.insert(environment.end(),
+                           {std::string("TAMBERQUILL_STICK_IN=") + a_call, "TAMBERQUILL_STICK_WHEN=" + asked.string()});
+        return environment;
     }
     /// Returns once the main thread is stuck.
     void Stick() const {
-        Require(WriteFile(asked, ""), "The file that asks cannot be written");
+        AskToStick();
+        HasStuck();
+    }
+    /// The call sticks from now on, the next time that it is made.
+    void AskToStick() const { Require(WriteFile(asked, ""), "The file that asks cannot be written"); }
+    void HasStuck() const {
         Require(Eventually([&] { return std::filesystem::exists(asked.string() + ".stuck"); }), "It did not stick");
+    }
+
+    /// Stops the X server once the main thread waits for it inside presenting a frame, where the game is whole, and
+    /// gives the note of that call. Stopped as a frame uploads a texture, the driver waits for the server half-way
+    /// through the frame instead; then the server goes on for a few frames before the next try.
+    std::string StopTheServerInAPresent() {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            desktop.StopServer();
+            for (const auto deadline = std::chrono::steady_clock::now() + 2s;
+                 std::chrono::steady_clock::now() < deadline;) {
+                const std::string note = LastCall();
+                std::this_thread::sleep_for(500ms);  // Far longer than any present with the server there.
+                if (note.ends_with(" in SDL_RenderPresent") && LastCall() == note)
+                    return note;
+            }
+            desktop.ContinueServer();
+            WaitForFrames(5);
+        }
+        throw std::runtime_error("The main thread never waited inside a present: " + LastCall());
     }
 
     const std::filesystem::path asked = desktop.home / "stick";
@@ -649,7 +679,7 @@ TEST_P(StuckMainThread, TheDisplayGoneEndsItPromptlyAndSavesAWholeGameOnly) {
     const auto program = LaunchAndBuyABoost(before, StickingIn(GetParam().call));
     Focus();
     Click(boostButton);
-    std::this_thread::sleep_for(300ms);
+    WaitForFrames(2);
     const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
     Stick();
 
@@ -664,36 +694,135 @@ TEST_P(StuckMainThread, TheDisplayGoneEndsItPromptlyAndSavesAWholeGameOnly) {
         EXPECT_EQ(ReadSave().Current(), before.Current()) << "A frame half drawn was saved";
 }
 
-/// With the main loop stuck and the display alive, nothing hears of the first signal. The second ends the program
-/// as the signal does by default. A first one taken by another thread is passed on to the main thread, and that is
-/// no second one.
+/// While the first signal is being heard of, by the watcher's save in the main thread's place, which a disk that hangs
+/// holds up while the display is frozen, a second one ends the program as the signal does by default.
 TEST_F(Sticking, ASecondSignalEndsTheProgramAtOnce) {
-    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, StickingIn("SDL_RenderPresent"));
-    desktop.OnWindow("Tamberquill", {});
-    Stick();
-    const pid_t other = OtherThreadTaking(*program, SIGTERM);
-    ASSERT_NE(other, 0) << "No other thread takes SIGTERM";
-    ASSERT_EQ(syscall(SYS_tgkill, program->Id(), other, SIGTERM), 0);
-    std::this_thread::sleep_for(1s);
-    ASSERT_TRUE(IsRunning(*program)) << "The first signal ended it: " << program->Output();
-
-    const auto second = std::chrono::steady_clock::now();
+    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, StickingIn("pwrite64"));
+    ASSERT_TRUE(WatchFor(kSceneLine, 0, 120s)) << program->Output();  // Then a loss of focus saves the map.
+    Focus();
+    StopTheServerInAPresent();
+    AskToStick();
+    program->Signal(SIGTERM);
+    HasStuck();
     program->Signal(SIGINT);
     EXPECT_EQ(program->Wait(), 128 + SIGINT) << program->Output();
-    EXPECT_LT(std::chrono::steady_clock::now() - second, 5s);
+}
+
+/// A signal of an end while the X server is stopped, as a frozen compositor or driver leaves it, and the main thread
+/// waits for it for good: inside presenting a frame when the game is focused, and in the end's closing of the window
+/// in the background, where it has heard of the signal. In a few seconds the watcher of the signals ends the game in
+/// its place, with what was bought stored, and by that signal.
+struct Frozen {
+    const char* name;
+    int signal;
+    bool bInTheBackground = false;
+};
+
+constexpr Frozen kFrozen[] = {
+    {"Term", SIGTERM},
+    {"Hup", SIGHUP},
+    {"TermInTheBackground", SIGTERM, /*bInTheBackground=*/true},
+    {"HupInTheBackground", SIGHUP, /*bInTheBackground=*/true},
+};
+
+void PrintTo(const Frozen& a_frozen, std::ostream* a_stream) {
+    *a_stream << a_frozen.name;
+}
+
+class FrozenDisplay : public Sticking, public WithParamInterface<Frozen> {};
+
+TEST_P(FrozenDisplay, ASignalEndsTheGameWithinSecondsWithWhatWasBoughtStored) {
+    Save before;
+    const auto program = LaunchAndBuyABoost(before, NotingCalls());
+    Focus();
+    Click(boostButton);
+    WaitForFrames(2);
+    const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
+    if (GetParam().bInTheBackground) {
+        const size_t since = LogSize();
+        BeginToFocusElsewhere()->Wait();
+        ASSERT_TRUE(WatchFor(kSaveLine, since, 10s)) << "The loss of focus did not save";
+    }
+
+    std::string waiting;
+    if (GetParam().bInTheBackground) {
+        desktop.StopServer();
+        waiting = LastCall();
+    } else {
+        waiting = StopTheServerInAPresent();
+    }
+    const auto end = std::chrono::steady_clock::now();
+    program->Signal(GetParam().signal);
+    EXPECT_EQ(program->Wait(), 128 + GetParam().signal) << program->Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
+    // The main thread never came back from the display, which stayed stopped: the watcher ended the game.
+    if (GetParam().bInTheBackground)
+        EXPECT_THAT(LastCall(), AllOf(Ne(waiting), HasSubstr(" in SDL_"))) << "The main thread heard of no signal";
+    else
+        EXPECT_EQ(LastCall(), waiting);
+    desktop.ContinueServer();
+    ExpectABoostStored(before, endedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FrozenDisplay, ValuesIn(kFrozen), [](const auto& a_case) { return a_case.param.name; });
+
+/// The watcher's save sticks on a disk that hangs, while the main thread waits on a frozen display. Once the display
+/// goes on, the main thread waits for the game only so long before it ends the program by the signal, with no save.
+TEST_F(Sticking, ASaveInTheMainThreadsPlaceThatNeverEndsIsCutShort) {
+    Save before;
+    const auto program = LaunchAndBuyABoost(before, StickingIn("pwrite64"));
+    Focus();
+    const std::string waiting = StopTheServerInAPresent();
+    AskToStick();
+    program->Signal(SIGTERM);
+    HasStuck();
+    ASSERT_EQ(LastCall(), waiting) << "The save that stuck was not the watcher's";
+
+    const auto goesOn = std::chrono::steady_clock::now();
+    desktop.ContinueServer();
+    EXPECT_EQ(program->Wait(), 128 + SIGTERM) << program->Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - goesOn, kPromptEnd);
+    EXPECT_NE(LastCall(), waiting) << "The main thread did not come back from the display";
+    EXPECT_EQ(ReadSave().Current().SavedAt(), before.Current().SavedAt()) << "A save was stored";
+}
+
+/// A signal while the first start still loads its preferences, on a disk that takes minutes to commit the new table:
+/// the program ends by it within seconds all the same.
+TEST(SlowStart, ASignalEndsItWithinSeconds) {
+    VirtualDesktop desktop;
+    const std::filesystem::path notes = desktop.home / "slow-disk.txt";
+    const auto program = desktop.Launch(
+        {TAMBERQUILL_PROGRAM},
+        {"LD_PRELOAD=" TAMBERQUILL_SLOW_DISK, "SLOW_DISK_NOTES=" + notes.string(), "SLOW_DISK_PAUSE_MS=600000"});
+    ASSERT_TRUE(Eventually([&] { return ReadFile(notes).value_or("").find("commit ") != std::string::npos; }))
+        << program->Output();
+    const auto end = std::chrono::steady_clock::now();
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(), 128 + SIGTERM) << program->Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
+    // It was held inside the first commit of all, which the load makes.
+    const std::string noted = ReadFile(notes).value_or("");
+    EXPECT_THAT(noted, AllOf(StartsWith("begin "), HasSubstr("\ncommit "), Not(HasSubstr("written")))) << noted;
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StuckMainThread, ValuesIn(kStucks),
                          [](const auto& a_case) { return a_case.param.name; });
 
-/// Started under nohup, the game keeps the hang-up ignored, and ends as usual on another signal.
+/// The signals that a_program ignores, as the kernel has them.
+std::uint64_t Ignored(const ChildProcess& a_program) {
+    const std::string status = ReadProcFile(fmt::format("/proc/{}/status", a_program.Id()));
+    const size_t ignored = status.find("SigIgn:");
+    return ignored == std::string::npos ? 0 : std::stoull(status.substr(ignored + 7), nullptr, 16);
+}
+
+/// Started under nohup, the game keeps the hang-up ignored, so that it is dropped as it is sent, and ends as usual on
+/// another signal.
 TEST(IgnoredAtTheStart, ASignalStaysIgnored) {
     VirtualDesktop desktop;
     const auto program = desktop.Launch({"nohup", TAMBERQUILL_PROGRAM});
     desktop.OnWindow("Tamberquill", {});
+    EXPECT_NE(Ignored(*program) & 1ull << (SIGHUP - 1), 0u) << "The hang-up is not ignored";
     program->Signal(SIGHUP);
-    std::this_thread::sleep_for(2s);
-    EXPECT_TRUE(IsRunning(*program)) << program->Output();
     program->Signal(SIGTERM);
     EXPECT_EQ(program->Wait(), 128 + SIGTERM) << program->Output();
 }
@@ -722,6 +851,14 @@ TEST_F(RealProgram, KilledAfterPlayWithNoChangeOfFocusKeepsWhatWasBought) {
 class DisplayGoesOnTheTerms : public Test, public WithParamInterface<bool> {
 protected:
     PreferenceValues ReadFiles() const { return ReadCopy(desktop.home / "data/tamberquill"); }
+    /// The seconds played that are stored, or 0.
+    double PlaytimeStored() const {
+        const PreferenceValues stored = ReadFiles();
+        if (!stored.contains("playtimedata"))
+            return 0;
+        return FromJson<TarvexAnalytics::PlaytimeData>(envelopes.Open(stored, "playtimedata", Record::EForm::SDK))
+            .prevSessionsPlaytime;
+    }
 
     VirtualDesktop desktop;
     const Envelopes envelopes{GameDriver().ContentFiles()};
@@ -736,11 +873,14 @@ TEST_P(DisplayGoesOnTheTerms, AndTheGameStoresThePlaytimeAndEnds) {
                    .find("consent at the terms step") != std::string::npos;
     })) << program->Output();
     desktop.OnWindow("Tamberquill", {});
-    std::this_thread::sleep_for(1s);  // Some time played, which only a loss of focus stores.
-    if (bFocused)
+    // Some time played, which only a loss of focus stores: in the background, before the end.
+    double playedBefore = 0;
+    if (bFocused) {
         ASSERT_FALSE(ReadFiles().contains("playtimedata")) << "The playtime was stored before the end";
-    else
+    } else {
         BeginToFocusElsewhere(desktop)->Wait();
+        ASSERT_TRUE(Eventually([&] { return (playedBefore = PlaytimeStored()) > 0; })) << program->Output();
+    }
 
     const auto end = std::chrono::steady_clock::now();
     desktop.KillServer();
@@ -748,14 +888,62 @@ TEST_P(DisplayGoesOnTheTerms, AndTheGameStoresThePlaytimeAndEnds) {
     EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
     EXPECT_THAT(program->Output(), EndsWith("Tamberquill ends: the display has gone away\n"));
 
-    const PreferenceValues stored = ReadFiles();
-    ASSERT_TRUE(stored.contains("playtimedata")) << "Nothing was saved at the end";
-    const auto playtime =
-        FromJson<TarvexAnalytics::PlaytimeData>(envelopes.Open(stored, "playtimedata", Record::EForm::SDK));
-    EXPECT_GT(playtime.prevSessionsPlaytime, 0.5);
+    // Focused, the frames ran until the end; in the background none ran after the loss of focus.
+    if (bFocused)
+        EXPECT_GT(PlaytimeStored(), 0) << "The playtime was not stored at the end";
+    else
+        EXPECT_EQ(PlaytimeStored(), playedBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstStart, DisplayGoesOnTheTerms, Bool(),
                          [](const auto& a_case) { return a_case.param ? "Focused" : "InTheBackground"; });
+
+/// The X server goes away during a first start: once the display has opened and the store has made its folder,
+/// before the window opens, or once the window shows, and a little after each. Whichever it is, the program says so in
+/// the game's one line, and that alone.
+TEST(DisplayGoesDuringTheStart, AndTheProgramSaysSoInItsOwnLine) {
+    Dice dice(3);
+    for (int start = 0; start < 8; ++start) {
+        const bool bWindowShown = start % 2 == 1;
+        SCOPED_TRACE(fmt::format("Start {}, {}", start, bWindowShown ? "the window shown" : "the folder made"));
+        VirtualDesktop desktop;
+        const std::filesystem::path folder = desktop.home / "data/tamberquill";
+        const auto program = desktop.Launch({TAMBERQUILL_PROGRAM}, {"LP_NUM_THREADS=1"});
+        if (bWindowShown) {
+            desktop.OnWindow("Tamberquill", {});
+        } else {
+            for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+                 !std::filesystem::exists(folder) && std::chrono::steady_clock::now() < deadline;)
+                std::this_thread::sleep_for(50us);
+            ASSERT_TRUE(std::filesystem::exists(folder)) << program->Output();
+        }
+        if (start >= 2)
+            std::this_thread::sleep_for(std::chrono::duration<double>(std::pow(10, dice.Between(-4, -1))));
+        desktop.KillServer();
+        EXPECT_EQ(program->Wait(), 1) << program->Output();
+        EXPECT_EQ(program->Output(), "Tamberquill ends: the display has gone away\n");
+    }
+}
+
+/// An X error about a window of another program, which the game's own connection met, is logged in one line, and play
+/// goes on.
+TEST_F(RealProgram, AnXErrorOnAnotherProgramsWindowIsLoggedAndPlayGoesOn) {
+    const std::filesystem::path asked = desktop.home / "stray";
+    Save before;
+    const auto program = LaunchAndBuyABoost(
+        before, {std::string("LD_PRELOAD=") + TAMBERQUILL_STUCK, "TAMBERQUILL_STRAY_REQUEST=" + asked.string()});
+    const unsigned long window = desktop.GoneWindow();
+    ASSERT_TRUE(WriteFile(asked, std::to_string(window)));
+    Focus();
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(asked.string() + ".made"); })) << program->Output();
+    const std::string line = fmt::format("warning: X error BadDrawable (9) on request 14.0 for resource {:#x}", window);
+    ASSERT_TRUE(WatchFor(line, 0, 60s)) << ReadFile(logFile).value_or("");
+
+    BuyABoostAndSave(before);  // Which throws when it cannot.
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(), 128 + SIGTERM) << program->Output();
+    const std::string logged = ReadFile(logFile).value_or("");
+    EXPECT_EQ(logged.find("X error"), logged.rfind("X error")) << logged;
+}
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <X11/Xlib.h>
 
 #include <csignal>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 VirtualDesktop::VirtualDesktop()
     : m_server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1070x24", "-nolisten", "tcp", "-noreset"}, {},
@@ -20,6 +22,12 @@ VirtualDesktop::VirtualDesktop()
         throw std::runtime_error("Xvfb did not start: " + m_server.Output());
 }
 
+VirtualDesktop::~VirtualDesktop() {
+    if (m_bServerStopped)
+        ContinueServer();
+    m_client.reset();
+}
+
 std::unique_ptr<ChildProcess> VirtualDesktop::Launch(std::vector<std::string> a_command,
                                                      const std::vector<std::string>& a_environment) {
     std::vector<std::string> environment{"DISPLAY=" + m_display,
@@ -34,8 +42,48 @@ std::unique_ptr<ChildProcess> VirtualDesktop::Launch(std::vector<std::string> a_
 }
 
 void VirtualDesktop::KillServer() {
+    // Its connection would end the test's process once the server was gone, and closing it waits for the server.
+    if (m_client && m_bServerStopped)
+        ContinueServer();
+    m_client.reset();
     m_server.Signal(SIGKILL);
     m_server.Wait();
+}
+
+void VirtualDesktop::StopServer() {
+    m_server.Signal(SIGSTOP);
+    m_bServerStopped = true;
+    const std::string stat = "/proc/" + std::to_string(m_server.Id()) + "/stat";
+    const bool bStopped = Eventually([&] {
+        std::ostringstream line;
+        line << std::ifstream(stat).rdbuf();
+        const std::string text = line.str();
+        const size_t name = text.rfind(')');  // The state follows the name.
+        return name != std::string::npos && text.compare(name, 3, ") T") == 0;
+    });
+    if (!bStopped)
+        throw std::runtime_error("Xvfb did not stop");
+}
+
+void VirtualDesktop::ContinueServer() {
+    m_server.Signal(SIGCONT);
+    m_bServerStopped = false;
+}
+
+unsigned long VirtualDesktop::GoneWindow() {
+    if (!m_client) {
+        m_client = std::shared_ptr<void>(XOpenDisplay(m_display.c_str()), [](void* a_client) {
+            if (a_client)
+                XCloseDisplay(static_cast<Display*>(a_client));
+        });
+    }
+    auto* client = static_cast<Display*>(m_client.get());
+    if (!client)
+        throw std::runtime_error("Xvfb does not answer");
+    const Window window = XCreateSimpleWindow(client, DefaultRootWindow(client), 0, 0, 10, 10, 0, 0, 0);
+    XDestroyWindow(client, window);
+    XSync(client, False);
+    return window;
 }
 
 std::string VirtualDesktop::Xdotool(std::vector<std::string> a_arguments) {

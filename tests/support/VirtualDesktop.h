@@ -9,6 +9,10 @@
 class VirtualDesktop {
 public:
     VirtualDesktop();
+    VirtualDesktop(const VirtualDesktop&) = delete;
+    VirtualDesktop& operator=(const VirtualDesktop&) = delete;
+    /// A server that was stopped is let go on first, so that it can end.
+    ~VirtualDesktop();
 
     /// a_environment is as for ChildProcess, and has the last word.
     std::unique_ptr<ChildProcess> Launch(std::vector<std::string> a_command,
@@ -23,6 +27,13 @@ public:
 
     /// Kills the X server, as when the session goes away. Nothing can be shown on this desktop afterwards.
     void KillServer();
+    /// Stops the X server, as a compositor or a driver that hangs leaves it: a client that waits for its answer waits
+    /// until it goes on. Returns once it is stopped.
+    void StopServer();
+    void ContinueServer();
+    /// A window that another client made on this desktop and destroyed, so that a request naming it fails. That
+    /// client stays connected while the desktop lives, and the number is never given to another window.
+    unsigned long GoneWindow();
 
     /// As DISPLAY has it.
     const std::string& Name() const { return m_display; }
@@ -33,5 +44,8 @@ public:
 private:
     ChildProcess m_server;
     std::string m_display;
+    bool m_bServerStopped = false;
+    /// The client of GoneWindow.
+    std::shared_ptr<void> m_client;
     int m_launches = 0;
 };
