@@ -170,6 +170,20 @@ protected:
     }
 
     std::unique_ptr<ChildProcess> BeginToFocusElsewhere() { return ::BeginToFocusElsewhere(desktop); }
+    /// Buys one more boost, which no save has stored yet but where a_bInTheBackground focuses another window after it.
+    /// Returns the moment by which it was bought.
+    DateTime BuyAnotherBoost(bool a_bInTheBackground) {
+        Focus();
+        Click(boostButton);
+        WaitForFrames(2);
+        const DateTime boughtAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
+        if (a_bInTheBackground) {
+            const size_t since = LogSize();
+            BeginToFocusElsewhere()->Wait();
+            Require(WatchFor(kSaveLine, since, 10s), "The loss of focus did not save");
+        }
+        return boughtAt;
+    }
 
     /// Clicks are lost while the screen fades in or a popup is open, so it tries until a purchase has been stored.
     Save BuyABoostAndSave(const Save& a_before);
@@ -574,16 +588,9 @@ TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
     Save before;
     const auto program = LaunchAndBuyABoost(before, NotingCalls());
 
-    Focus();
-    Click(boostButton);
-    WaitForFrames(2);
-    const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
-    if (GetParam().bInTheBackground) {
-        const size_t since = LogSize();
-        BeginToFocusElsewhere()->Wait();
-        ASSERT_TRUE(WatchFor(kSaveLine, since, 10s)) << "The loss of focus did not save";
+    const DateTime endedAt = BuyAnotherBoost(GetParam().bInTheBackground);
+    if (GetParam().bInTheBackground)
         ASSERT_TRUE(Eventually([&] { return LastCall().ends_with(" in SDL_WaitEventTimeout"); })) << LastCall();
-    }
     const auto end = std::chrono::steady_clock::now();
     if (GetParam().signal > 0)
         program->Signal(GetParam().signal);
@@ -734,15 +741,7 @@ class FrozenDisplay : public Sticking, public WithParamInterface<Frozen> {};
 TEST_P(FrozenDisplay, ASignalEndsTheGameWithinSecondsWithWhatWasBoughtStored) {
     Save before;
     const auto program = LaunchAndBuyABoost(before, NotingCalls());
-    Focus();
-    Click(boostButton);
-    WaitForFrames(2);
-    const DateTime endedAt = DateTime::FromTimePoint(std::chrono::system_clock::now());
-    if (GetParam().bInTheBackground) {
-        const size_t since = LogSize();
-        BeginToFocusElsewhere()->Wait();
-        ASSERT_TRUE(WatchFor(kSaveLine, since, 10s)) << "The loss of focus did not save";
-    }
+    const DateTime endedAt = BuyAnotherBoost(GetParam().bInTheBackground);
 
     std::string waiting;
     if (GetParam().bInTheBackground) {
