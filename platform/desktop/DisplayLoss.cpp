@@ -185,11 +185,13 @@ int NoteProtocolError(::Display* /*a_display*/, XErrorEvent* a_error) {
 }
 
 /// The local sockets on which the server of DISPLAY listens, the abstract one and the file, to tell whether it is there
-/// from inside a signal handler. None for a server on the network.
+/// from inside a signal handler; and the process that listens there, as a server that takes the same display once
+/// this one has gone answers on them too. None for a server on the network.
 struct Listening {
     sockaddr_un addresses[2];
     socklen_t lengths[2];
     int count = 0;
+    pid_t server = 0;
 
     void Find(const char* a_display) {
         const char* colon = a_display ? std::strrchr(a_display, ':') : nullptr;
@@ -206,20 +208,34 @@ struct Listening {
             std::memcpy(address.sun_path + bAbstract, file.data(), file.size());
             lengths[count++] = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + bAbstract + file.size());
         }
+        for (int i = 0; i < count && server == 0; ++i)
+            server = Answering(i);
     }
 
     /// Only calls that a signal handler may make.
     bool AreAllRefused() const {
         for (int i = 0; i < count; ++i) {
-            const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            const bool bAnswered =
-                probe >= 0 && connect(probe, reinterpret_cast<const sockaddr*>(&addresses[i]), lengths[i]) == 0;
-            if (probe >= 0)
-                close(probe);
-            if (bAnswered)
+            const pid_t answering = Answering(i);
+            if (answering != 0 && (server <= 0 || answering < 0 || answering == server))
                 return false;
         }
         return count > 0;
+    }
+
+private:
+    /// The process that takes a connection there, -1 where it cannot be told, or 0 for none.
+    pid_t Answering(int a_address) const {
+        const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (probe < 0)
+            return 0;
+        pid_t answering = 0;
+        if (connect(probe, reinterpret_cast<const sockaddr*>(&addresses[a_address]), lengths[a_address]) == 0) {
+            ucred peer{};
+            socklen_t size = sizeof peer;
+            answering = getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 ? peer.pid : -1;
+        }
+        close(probe);
+        return answering;
     }
 };
 
