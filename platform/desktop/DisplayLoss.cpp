@@ -17,7 +17,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <iterator>
 #include <mutex>
 #include <stdexcept>
@@ -245,17 +244,12 @@ struct sigaction s_beforeFaults[std::size(kFaults)];
 
 /// The drawing driver reads the server's answers on a connection of its own making, and some of its calls fault when
 /// a server that has gone leaves them none, as while the window opens: that is the display gone too. Any other fault
-/// comes again once this returns, with the effect that it had before. A server that is being ended may still take a
-/// connection for a moment after it has hung up on the game's, so it is asked again for a second.
+/// comes again once this returns, with the effect that it had before.
 void EndForFaultWithTheServerGone(int a_signal, siginfo_t* /*a_info*/, void* /*a_context*/) {
     const int error = errno;
-    for (int ask = 0; ask < 20; ++ask) {
-        if (s_server.AreAllRefused()) {
-            s_bDisplayGone = true;
-            End(/*a_bSave=*/false);
-        }
-        const timespec pause{0, 50'000'000};
-        nanosleep(&pause, nullptr);
+    if (s_server.AreAllRefused()) {
+        s_bDisplayGone = true;
+        End(/*a_bSave=*/false);
     }
     for (size_t i = 0; i < std::size(kFaults); ++i) {
         if (kFaults[i] == a_signal)
