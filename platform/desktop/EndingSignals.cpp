@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -23,9 +24,15 @@ using namespace std::chrono_literals;
 constexpr int kEndings[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1};
 /// The main loop hears of a signal within a frame, or half a second in the background, and its end takes a save.
 constexpr auto kMainThreadsTurn = 2s;
+/// Signals that come this close to the first ask for the same end: a log-out sends more than one at once, and a stopped
+/// job that goes on takes every signal that came meanwhile, a hang-up and a SIGTERM when its terminal closed.
+constexpr auto kSameEnd = 1s;
 
 std::atomic<int> s_caught = 0;
 static_assert(std::atomic<int>::is_always_lock_free, "A signal handler may only touch a lock-free atomic");
+/// When s_caught came, on the monotonic clock.
+std::atomic<std::int64_t> s_caughtAt = 0;
+static_assert(std::atomic<std::int64_t>::is_always_lock_free, "A signal handler may only touch a lock-free atomic");
 bool s_bAlive = false;
 /// Written by the handler, to wake the watcher.
 int s_wake = -1;
@@ -64,15 +71,26 @@ void EndBy(int a_signal) {
     raise(a_signal);
 }
 
+std::int64_t Now() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
 /// On the watcher's thread, the only one that takes them.
 void Catch(int a_signal) {
+    const int error = errno;
+    const std::int64_t now = Now();
     int none = 0;
     if (!s_caught.compare_exchange_strong(none, a_signal)) {
-        // A second end asked for, while the first is being heard of: the program may be stuck, so it ends now.
-        EndBy(a_signal);
+        // A second end asked for while the first is being heard of, as by a user who asks again: the program may be
+        // stuck, so it ends now.
+        if (now - s_caughtAt >= std::chrono::nanoseconds(kSameEnd).count())
+            EndBy(a_signal);
+        errno = error;
         return;
     }
-    const int error = errno;
+    s_caughtAt = now;
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(s_wake, &one, sizeof one);
     errno = error;
@@ -104,6 +122,7 @@ EndingSignals::EndingSignals() {
         throw std::logic_error("The ending signals are caught already");
     s_bAlive = true;
     s_caught = 0;
+    s_caughtAt = 0;
     s_wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_stop = eventfd(0, EFD_CLOEXEC);
 
@@ -111,7 +130,9 @@ EndingSignals::EndingSignals() {
     catching.sa_handler = Catch;
     // Whatever they interrupt on the watcher's thread goes on; the watcher sees them through s_wake.
     catching.sa_flags = SA_RESTART;
-    sigemptyset(&catching.sa_mask);
+    // One at a time, so that the first that the kernel hands on is the one caught: of signals that came together, it
+    // would start each handler inside the one before, before that one had run.
+    catching.sa_mask = Endings();
     for (size_t i = 0; i < std::size(kEndings); ++i) {
         sigaction(kEndings[i], nullptr, &s_before[i]);
         // As under nohup, or from a shell that runs it in the background.

@@ -5,8 +5,10 @@
 
 /// The signals that end a desktop session: SIGTERM, SIGINT, SIGHUP (the terminal closed), SIGQUIT and SIGUSR1. While
 /// one of these is alive they do nothing but ask the main loop for an orderly end, which saves first; afterwards the
-/// program ends as the signal would have. A second one while the first is being heard of ends the program at once, as
-/// it would by default, since the main loop may be stuck. One that was ignored when the program started (as under
+/// program ends as the first signal would have. Those that come within a second of the first ask for the same end: a
+/// log-out sends more than one, and so does a terminal that closes on a stopped job, which takes them together when it
+/// goes on. One that comes a second or more after the first, while that is being heard of, ends the program at once,
+/// as it would by default, since the main loop may be stuck. One that was ignored when the program started (as under
 /// nohup) stays ignored. SIGPIPE is ignored, so that a display that has gone away is heard of as such.
 ///
 /// The main thread may not come back to hear of one: it may wait on a display that has frozen, or on a slow disk while

@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -65,5 +69,47 @@ TEST(EndingSignals, GiveBackTheDispositionsThatTheyFound) {
     for (size_t i = 0; i < std::size(kSignals); ++i)
         sigaction(kSignals[i], &before[i], nullptr);
 }
+
+/// A second signal after the first, with the first heard of, in a process of its own: within a second it is the same
+/// end, and the process lives on to end by the first; a second or more later it ends the process at once.
+struct Second {
+    const char* name;
+    std::chrono::milliseconds after;
+    bool bEndsAtOnce;
+};
+
+constexpr Second kSeconds[] = {{"AtOnce", std::chrono::milliseconds(0), false},
+                               {"WithinASecond", std::chrono::milliseconds(500), false},
+                               {"ASecondLater", std::chrono::milliseconds(1100), true}};
+
+void PrintTo(const Second& a_second, std::ostream* a_stream) {
+    *a_stream << a_second.name;
+}
+
+class ASecondSignal : public testing::TestWithParam<Second> {};
+
+TEST_P(ASecondSignal, IsTheSameEndWithinASecondOfTheFirst) {
+    using namespace std::chrono_literals;
+    const pid_t child = fork();
+    if (child == 0) {
+        const EndingSignals signals;
+        kill(getpid(), SIGTERM);
+        while (EndingSignals::Caught() == 0)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(GetParam().after);
+        kill(getpid(), SIGHUP);
+        std::this_thread::sleep_for(300ms);  // Before the watcher ends it in the main thread's place.
+        _exit(EndingSignals::Caught());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (GetParam().bEndsAtOnce)
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+    else
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == SIGTERM) << status;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ASecondSignal, testing::ValuesIn(kSeconds),
+                         [](const auto& a_case) { return a_case.param.name; });
 
 }  // namespace

@@ -560,6 +560,12 @@ struct Ending {
     int status;
     /// The window has lost the focus first, so the game waits for events and runs no frames.
     bool bInTheBackground = false;
+    /// Another signal that comes together with the first, as at a log-out. The end is by the first that the game
+    /// takes: either, as they come at once.
+    int then = 0;
+    /// Both come while the game is stopped, and wait for it to go on, as a terminal that closes on a job stopped with
+    /// Ctrl+Z sends them before the job's SIGCONT. The kernel hands on the one of the lower number first.
+    bool bStopped = false;
 };
 
 constexpr Ending kEndings[] = {
@@ -573,6 +579,8 @@ constexpr Ending kEndings[] = {
     // Another program destroys the window, and the game's next call on it is refused with an X error.
     {"WindowDestroyed", Ending::kWindowDestroyed, 1},
     {"WindowDestroyedInTheBackground", Ending::kWindowDestroyed, 1, /*bInTheBackground=*/true},
+    {.name = "TermWithHup", .signal = SIGTERM, .status = 128 + SIGTERM, .then = SIGHUP},
+    {.name = "HupAndTermOnAStoppedGame", .signal = SIGHUP, .status = 128 + SIGHUP, .then = SIGTERM, .bStopped = true},
 };
 
 /// However the session ends, the program must not keep it waiting: a session manager gives up on it long before.
@@ -592,13 +600,22 @@ TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
     if (GetParam().bInTheBackground)
         ASSERT_TRUE(Eventually([&] { return LastCall().ends_with(" in SDL_WaitEventTimeout"); })) << LastCall();
     const auto end = std::chrono::steady_clock::now();
+    if (GetParam().bStopped)
+        program->Stop();
     if (GetParam().signal > 0)
         program->Signal(GetParam().signal);
     else if (GetParam().signal == Ending::kWindowDestroyed)
         desktop.OnWindow("Tamberquill", {"windowclose", "%1"});
     else
         desktop.KillServer();
-    EXPECT_EQ(program->Wait(), GetParam().status) << program->Output();
+    if (GetParam().then != 0)
+        program->Signal(GetParam().then);
+    if (GetParam().bStopped)
+        program->Signal(SIGCONT);
+    if (GetParam().then != 0 && !GetParam().bStopped)
+        EXPECT_THAT(program->Wait(), AnyOf(GetParam().status, 128 + GetParam().then)) << program->Output();
+    else
+        EXPECT_EQ(program->Wait(), GetParam().status) << program->Output();
     EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
     if (GetParam().signal == Ending::kServerKilled)
         EXPECT_THAT(program->Output(), EndsWith("the display has gone away\n"));

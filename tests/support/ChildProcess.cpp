@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -75,6 +77,20 @@ ChildProcess::~ChildProcess() {
 void ChildProcess::Signal(int a_signal) const {
     if (!m_status)
         kill(m_id, a_signal);
+}
+
+void ChildProcess::Stop() const {
+    Signal(SIGSTOP);
+    const std::string stat = "/proc/" + std::to_string(m_id) + "/stat";
+    const bool bStopped = Eventually([&] {
+        std::ostringstream line;  // The files of /proc tell no size, which ReadFile needs.
+        line << std::ifstream(stat).rdbuf();
+        const std::string text = line.str();
+        const size_t name = text.rfind(')');  // The state follows the name.
+        return name != std::string::npos && text.compare(name, 3, ") T") == 0;
+    });
+    if (!bStopped)
+        throw std::runtime_error("It did not stop: " + stat);
 }
 
 std::optional<int> ChildProcess::Wait() {

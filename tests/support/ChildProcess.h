@@ -20,6 +20,8 @@ public:
 
     pid_t Id() const { return m_id; }
     void Signal(int a_signal) const;
+    /// Stops it with SIGSTOP, and returns once it is stopped. Throws when it does not stop.
+    void Stop() const;
     /// Its exit status, or 128 plus the signal that ended it; nothing when it is still running after a long wait.
     std::optional<int> Wait();
     /// Whether it has ended by now, without waiting.

@@ -3,9 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <csignal>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 VirtualDesktop::VirtualDesktop()
     : m_server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1070x24", "-nolisten", "tcp", "-noreset"}, {},
@@ -51,18 +49,8 @@ void VirtualDesktop::KillServer() {
 }
 
 void VirtualDesktop::StopServer() {
-    m_server.Signal(SIGSTOP);
     m_bServerStopped = true;
-    const std::string stat = "/proc/" + std::to_string(m_server.Id()) + "/stat";
-    const bool bStopped = Eventually([&] {
-        std::ostringstream line;
-        line << std::ifstream(stat).rdbuf();
-        const std::string text = line.str();
-        const size_t name = text.rfind(')');  // The state follows the name.
-        return name != std::string::npos && text.compare(name, 3, ") T") == 0;
-    });
-    if (!bStopped)
-        throw std::runtime_error("Xvfb did not stop");
+    m_server.Stop();
 }
 
 void VirtualDesktop::ContinueServer() {
