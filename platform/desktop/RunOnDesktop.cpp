@@ -1,5 +1,9 @@
 #include "platform/desktop/RunOnDesktop.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -40,6 +44,16 @@ Services DesktopServices(std::shared_ptr<Preferences> a_preferences, std::shared
     return services;
 }
 
+/// A program started with a standard stream closed would give that descriptor to the next file that it opens, and a
+/// line meant for the standard error stream could then go into the connection to the display, which it corrupts.
+void OpenTheClosedStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        // Those below are open, so this one is the lowest free descriptor, which open takes.
+        if (fcntl(stream, F_GETFD) < 0 && errno == EBADF)
+            open("/dev/null", O_RDWR);
+    }
+}
+
 std::uint64_t FreshSeed() {
     std::random_device device;
     return std::uniform_int_distribution<std::uint64_t>()(device);
@@ -69,6 +83,7 @@ void Run(const std::function<void()>& a_boot) {
 }  // namespace
 
 int RunOnDesktop(const std::function<void()>& a_boot) {
+    OpenTheClosedStandardStreams();
     const EndingSignals signals;
     int status = EXIT_SUCCESS;
     try {

@@ -8,4 +8,6 @@
 /// Every end that it hears of is a loss of focus first, which saves: the window closed (status 0), a signal of an end
 /// (EndingSignals: the process then ends by that signal, within seconds even when the main thread is stuck, at any
 /// stage of the start) and the display gone away (DisplayLoss: status 1).
+/// Call it first in main, before anything is opened: each standard stream that the program was started without is
+/// opened on /dev/null first, so that no file or connection takes its descriptor.
 int RunOnDesktop(const std::function<void()>& a_boot);

@@ -84,4 +84,32 @@ TEST_F(FirstStart, ASignalASecondOrMoreAfterTheFirstEndsTheProgramAtOnce) {
     EXPECT_EQ(program->Wait(), 128 + SIGINT) << program->Output();
 }
 
+/// Started with the three standard streams closed, as some launchers and services start a program, the game writes the
+/// line of an error where nobody reads it, and not into the connection to the display: it takes the next tap and
+/// ends as usual. Here no browser is there, so that the link to the terms fails and says so.
+TEST_F(FirstStart, WithNoStandardStreamsAnErrorLineLeavesTheDisplayWhole) {
+    const auto program = LaunchToTheTerms({"sh", "-c", R"(exec "$0" <&- >&- 2>&-)", TAMBERQUILL_PROGRAM});
+    for (int stream = 0; stream <= 2; ++stream) {
+        const auto file = std::filesystem::read_symlink(fmt::format("/proc/{}/fd/{}", program->Id(), stream));
+        EXPECT_EQ(file.string(), "/dev/null") << "Standard stream " << stream;
+    }
+    Click(termsButton);
+    ASSERT_TRUE(Eventually([&] { return Logged("error: Unable to open"); })) << "The link to the terms did not fail";
+
+    // Accepted, the terms give way to the map, which the log tells.
+    bool bTaken = false;
+    for (int attempt = 0; attempt < 10 && !bTaken; ++attempt) {
+        Click(accept);
+        for (const auto deadline = std::chrono::steady_clock::now() + 3s;
+             !(bTaken = Logged("Continent coefficient")) && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(bTaken) << "The game took no tap after the error";
+    desktop.CloseWindow("Tamberquill");
+    EXPECT_EQ(program->Wait(), 0);
+    const PreferenceValues stored = Stored();
+    EXPECT_TRUE(stored.contains("UserAcceptTerms") && stored.at("UserAcceptTerms") == PreferenceValue(int64_t{1}))
+        << "The end did not store the terms accepted";
+}
+
 }  // namespace
