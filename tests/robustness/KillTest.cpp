@@ -617,6 +617,9 @@ TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
     else
         EXPECT_EQ(program->Wait(), GetParam().status) << program->Output();
     EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
+    // The game's one line is for a display or a window gone, and a signal's end says nothing.
+    if (GetParam().signal > 0)
+        EXPECT_EQ(program->Output(), "");
     if (GetParam().signal == Ending::kServerKilled)
         EXPECT_THAT(program->Output(), EndsWith("the display has gone away\n"));
     if (GetParam().signal == Ending::kWindowDestroyed) {
@@ -816,6 +819,7 @@ TEST(SlowStart, ASignalEndsItWithinSeconds) {
     program->Signal(SIGTERM);
     EXPECT_EQ(program->Wait(), 128 + SIGTERM) << program->Output();
     EXPECT_LT(std::chrono::steady_clock::now() - end, kPromptEnd);
+    EXPECT_EQ(program->Output(), "") << "A signal's end said that the display or the window had gone";
     // It was held inside the first commit of all, which the load makes.
     const std::string noted = ReadFile(notes).value_or("");
     EXPECT_THAT(noted, AllOf(StartsWith("begin "), HasSubstr("\ncommit "), Not(HasSubstr("written")))) << noted;
