@@ -126,15 +126,32 @@ protected:
 
     /// That many rows, each over a few pages' worth of them, each of its own length. The file has no log after.
     PreferenceValues SaveRows(int a_count, int a_first = 0, const fs::path& a_file = {}) const {
-        PreferenceValues rows;
+        const PreferenceValues rows = Rows(a_count, a_first);
         const auto preferences = Open(a_file.empty() ? file : a_file);
-        for (int row = a_first; row < a_first + a_count; ++row) {
-            const std::string key = fmt::format("record{:03}", row),
-                              value = fmt::format("={:03}:{}", row, std::string(60 + row % 40, 'a' + row % 26));
-            preferences->SetString(key, value);
-            rows[key] = value;
-        }
+        for (const auto& [key, value] : rows)
+            preferences->SetString(key, std::get<std::string>(value));
         preferences->Commit();
+        return rows;
+    }
+
+    /// The same rows, saved by a process that ends without closing the file: they are in its log alone.
+    PreferenceValues SaveRowsAndCrash(int a_count) const {
+        const PreferenceValues rows = Rows(a_count, 0);
+        InAnotherProcess([&] {
+            Preferences* preferences = Open().release();
+            for (const auto& [key, value] : rows)
+                preferences->SetString(key, std::get<std::string>(value));
+            preferences->Commit();
+            return 0;
+        });
+        return rows;
+    }
+
+    static PreferenceValues Rows(int a_count, int a_first) {
+        PreferenceValues rows;
+        for (int row = a_first; row < a_first + a_count; ++row)
+            rows[fmt::format("record{:03}", row)] =
+                fmt::format("={:03}:{}", row, std::string(60 + row % 40, 'a' + row % 26));
         return rows;
     }
 
@@ -327,6 +344,58 @@ TEST_F(StoredPreferences, ADamagedFileGivesTheNewOneEveryRowWhoseCellIsWhole) {
     }
     EXPECT_EQ(log.Count("could not be opened"), std::size(cases));
     EXPECT_EQ(log.Count("were kept as"), std::size(cases));
+}
+
+// SQLite deletes the log beside a file of no pages at its first reading, and every save with it. A file that is gone,
+// or shorter than a page, beside a log that commits a save is damage, and the log's frames, which hold the first page,
+// give every row. Without a save in the log, it is a first start.
+TEST_F(StoredPreferences, AFileEmptiedOrGoneBesideItsLogGivesTheNewOneEveryRowOfTheLog) {
+    const PreferenceValues rows = SaveRowsAndCrash(50);
+    const std::string inTheFile = ReadFile(file).value(), inTheLog = ReadFile(file.string() + "-wal").value();
+    ASSERT_EQ(inTheFile.size(), kPage);
+    ASSERT_GT(inTheLog.size(), 2 * kPage);
+    const struct {
+        const char* name;
+        std::optional<std::string> file, log;
+        bool bSaved;
+    } cases[] = {
+        {"emptied", "", inTheLog, true},
+        {"gone", std::nullopt, inTheLog, true},
+        {"cut to its header", inTheFile.substr(0, 100), inTheLog, true},
+        {"cut inside its page", inTheFile.substr(0, kPage - 1), inTheLog, true},
+        {"gone with no log", std::nullopt, std::nullopt, false},
+        {"emptied with no log", "", std::nullopt, false},
+        {"emptied beside a log header", "", inTheLog.substr(0, 32), false},
+        // The first save's sync had not ended.
+        {"emptied beside a torn save", "", inTheLog.substr(0, 32 + 24 + kPage / 2), false},
+    };
+    for (const auto& [name, damagedFile, damagedLog, bSaved] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path copy = folder / name / "preferences.db";
+        fs::create_directories(copy.parent_path());
+        ASSERT_TRUE((!damagedFile || WriteFile(copy, *damagedFile)) &&
+                    (!damagedLog || WriteFile(copy.string() + "-wal", *damagedLog)));
+        const size_t errors = log.Errors().size();
+
+        for (int start = 0; start < 2; ++start) {
+            const auto preferences = Open(copy);
+            for (const auto& [key, value] : rows)
+                EXPECT_EQ(preferences->GetString(key, "none"), bSaved ? std::get<std::string>(value) : "none") << key;
+        }
+        const AsSqliteReadsIt copied(copy);
+        EXPECT_TRUE(copied.bHealthy);
+        EXPECT_EQ(copied.keys.size(), bSaved ? rows.size() : 0);
+        if (bSaved) {
+            // A file that is gone is kept aside as an emptied one.
+            EXPECT_EQ(ReadFile(copy.string() + ".damaged"), damagedFile.value_or(""));
+            EXPECT_EQ(ReadFile(copy.string() + ".damaged-wal"), damagedLog);
+        } else {
+            EXPECT_FALSE(fs::exists(copy.string() + ".damaged") || fs::exists(copy.string() + ".damaged-wal"));
+            EXPECT_EQ(log.Errors().size(), errors);
+        }
+    }
+    EXPECT_EQ(log.Count("is gone or shorter than a page"), 4);
+    EXPECT_EQ(log.Count("were kept as"), 4);
 }
 
 // SQLite's quick check does not compare the index with the table, so it passes a key damaged in only one of them.
