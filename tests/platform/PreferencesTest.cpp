@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -740,6 +743,53 @@ TEST_F(StoredPreferences, AFullDiskLeavesTheDamagedFileInPlaceAndALaterWriteStor
         EXPECT_EQ(preferences->GetString(key), std::get<std::string>(value)) << key;
     EXPECT_EQ(preferences->GetInt("level"), 3);
     EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
+}
+
+// Where the file system has no second names, the damaged file is copied aside, and a copy that finds no room says so
+// in the system's own words: the limit of a file's size, or a file system that is full.
+TEST_F(StoredPreferences, ACopyAsideThatFindsNoRoomSaysWhyAndLeavesTheDamagedFileInPlace) {
+    if (!OnARecordedDisk(EAside::COPIES))
+        return;
+    const PreferenceValues rows = SaveRows(100);
+    std::string damaged = ReadFile(file).value();
+    damaged[CellOf(damaged, "record050", std::get<std::string>(rows.at("record050"))) + 3] = 'X';
+    ASSERT_GT(damaged.size(), 5 * kPage);
+    const struct {
+        const char* name;
+        int error;
+    } rooms[] = {{"a limit of the file's size", EFBIG}, {"a full file system", ENOSPC}};
+    for (const auto& [name, error] : rooms) {
+        SCOPED_TRACE(name);
+        // Only the administrator may mount one.
+        if (error == ENOSPC && geteuid() != 0)
+            continue;
+        const fs::path copy = folder / name / "preferences.db";
+        fs::create_directories(copy.parent_path());
+        const int status = InAnotherProcess([&, error = error] {
+            std::optional<FullDisk> full;
+            if (error == ENOSPC &&
+                (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                 mount("tmpfs", copy.parent_path().c_str(), "tmpfs", 0, "size=32k") != 0))
+                return 1;
+            if (!WriteFile(copy, damaged))
+                return 2;
+            if (error == EFBIG)
+                full.emplace(kPage);
+            const auto preferences = Open(copy);
+            for (const auto& [key, value] : rows) {
+                if (preferences->GetString(key) != std::get<std::string>(value))
+                    return 3;
+            }
+            if (ReadFile(copy) != damaged || fs::exists(copy.string() + ".copy") ||
+                fs::exists(copy.string() + ".damaged"))
+                return 4;
+            return log.Count(fmt::format("could not yet be stored: filesystem error: cannot copy file: {}",
+                                         std::strerror(error))) == 1
+                       ? 0
+                       : 5;
+        });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 }
 
 TEST_F(StoredPreferences, SayASaveIsStoredOnceTheCommitHoldsIt) {
