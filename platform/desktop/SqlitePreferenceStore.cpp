@@ -391,6 +391,8 @@ PreferenceValues SqlitePreferenceStore::Load() {
     // Whatever fails in the salvage, the start goes on, and the damaged file is set aside all the same.
     PreferenceValues salvaged;
     try {
+        if (onSalvageReading)
+            onSalvageReading();
         salvaged = Salvage(source);
     } catch (const std::exception& error) {
         Log::Error("The salvage of the damaged preferences in {} failed: {}", source.string(), error.what());

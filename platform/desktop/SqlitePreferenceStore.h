@@ -26,6 +26,9 @@ public:
     /// For tests: called with the name of each step of putting a salvaged file in place, just before it is taken, so
     /// that a test can end the process or fail the step there.
     std::function<void(std::string_view a_step)> onSalvageStep;
+    /// For tests: called as the salvage begins to read the damaged file, so that a test can fail the reading as memory
+    /// running out would.
+    std::function<void()> onSalvageReading;
 
 private:
     class Database;

@@ -401,6 +401,28 @@ TEST_F(StoredPreferences, AFileEmptiedOrGoneBesideItsLogGivesTheNewOneEveryRowOf
     EXPECT_EQ(log.Count("were kept as"), 4);
 }
 
+// Each reading of a damaged file gets past what it meets, so only memory that runs out fails the salvage. The game
+// starts all the same, without the rows, with the damaged file kept aside for a later salvage, and its saves stored.
+TEST_F(StoredPreferences, ASalvageThatFailsLeavesTheGameStartedAndTheDamagedFileAside) {
+    const PreferenceValues rows = SaveRows(20);
+    std::string damaged = ReadFile(file).value();
+    damaged[CellOf(damaged, "record010", std::get<std::string>(rows.at("record010"))) + 3] = 'X';
+    ASSERT_TRUE(WriteFile(file, damaged));
+    {
+        auto store = std::make_shared<SqlitePreferenceStore>(file);
+        store->onSalvageReading = [] { throw std::bad_alloc(); };
+        Preferences preferences(store);
+        EXPECT_FALSE(preferences.Has("record000"));
+        preferences.SetInt("level", 2);
+        preferences.Commit();
+        EXPECT_FALSE(preferences.IsFailing());
+    }
+    EXPECT_EQ(log.Count(fmt::format("The salvage of the damaged preferences in {} failed", file.string())), 1);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
+    EXPECT_TRUE(AsSqliteReadsIt(file).bHealthy);
+    EXPECT_EQ(Open()->GetInt("level"), 2);
+}
+
 // SQLite's quick check does not compare the index with the table, so it passes a key damaged in only one of them.
 TEST_F(StoredPreferences, AKeyDamagedInTheTableOrTheIndexKeepsItsRecordUnderTheWholeKey) {
     const std::string key = "SkyMapEUROPE_cr", record = R"({"softNum": {"amount": 12345}, "userSectors": [{}]})";
