@@ -138,10 +138,10 @@ protected:
     }
 
     /// The same rows, saved by a process that ends without closing the file: they are in its log alone.
-    PreferenceValues SaveRowsAndCrash(int a_count) const {
+    PreferenceValues SaveRowsAndCrash(int a_count, const fs::path& a_file = {}) const {
         const PreferenceValues rows = Rows(a_count, 0);
         InAnotherProcess([&] {
-            Preferences* preferences = Open().release();
+            Preferences* preferences = Open(a_file.empty() ? file : a_file).release();
             for (const auto& [key, value] : rows)
                 preferences->SetString(key, std::get<std::string>(value));
             preferences->Commit();
@@ -580,68 +580,85 @@ TEST_P(SalvageEnded, AtAnyStepLosesNoRowAndIsDoneAgain) {
     });
     for (int row = 200; row < 210; ++row)
         rows[fmt::format("record{:03}", row)] = fmt::format("in the log {}", row);
-    const std::string inTheLog = ReadFile(file.string() + "-wal").value();
     std::string damaged = ReadFile(file).value();
     damaged[CellOf(damaged, "record005", std::get<std::string>(rows.at("record005"))) + 3] = 'X';
+    // And every row in the log alone, beside a file that is gone, which is made first as an empty one: one more step.
+    const fs::path killed = folder / "killed" / "preferences.db";
+    const PreferenceValues inTheLogAlone = SaveRowsAndCrash(200, killed);
+    const struct {
+        const char* name;
+        std::optional<std::string> file;
+        std::string log;
+        const PreferenceValues& rows;
+        size_t moreSteps;
+    } damages[] = {
+        {"a damaged cell", damaged, ReadFile(file.string() + "-wal").value(), rows, 0},
+        {"a file gone", std::nullopt, ReadFile(killed.string() + "-wal").value(), inTheLogAlone, 1},
+    };
 
-    std::set<std::string> steps;
-    std::map<EEnd, int> ends;
-    for (const EEnd end : {EEnd::KILL, EEnd::FAILURE}) {
-        for (int step = 0;; ++step) {
-            SCOPED_TRACE(fmt::format("{} at step {}", end == EEnd::KILL ? "kill" : "failure", step));
-            const fs::path copy = folder / fmt::format("{}-{}", static_cast<int>(end), step) / "preferences.db";
-            fs::create_directories(copy.parent_path());
-            ASSERT_TRUE(WriteFile(copy, damaged) && WriteFile(copy.string() + "-wal", inTheLog));
-            std::string reached;
-            const auto endingAtTheStep = [&] {
-                auto store = std::make_shared<SqlitePreferenceStore>(copy);
-                store->onSalvageStep = [&, count = 0](std::string_view a_step) mutable {
-                    if (count++ != step)
-                        return;
-                    reached = a_step;
-                    if (end == EEnd::KILL)
-                        raise(SIGKILL);
-                    throw fs::filesystem_error("write", std::make_error_code(std::errc::no_space_on_device));
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::set<std::string> steps;
+        std::map<EEnd, size_t> ends;
+        for (const EEnd end : {EEnd::KILL, EEnd::FAILURE}) {
+            for (int step = 0;; ++step) {
+                SCOPED_TRACE(fmt::format("{} at step {}", end == EEnd::KILL ? "kill" : "failure", step));
+                const fs::path copy =
+                    folder / fmt::format("{} {}-{}", damage.name, static_cast<int>(end), step) / "preferences.db";
+                fs::create_directories(copy.parent_path());
+                ASSERT_TRUE((!damage.file || WriteFile(copy, *damage.file)) &&
+                            WriteFile(copy.string() + "-wal", damage.log));
+                std::string reached;
+                const auto endingAtTheStep = [&] {
+                    auto store = std::make_shared<SqlitePreferenceStore>(copy);
+                    store->onSalvageStep = [&, count = 0](std::string_view a_step) mutable {
+                        if (count++ != step)
+                            return;
+                        reached = a_step;
+                        if (end == EEnd::KILL)
+                            raise(SIGKILL);
+                        throw fs::filesystem_error("write", std::make_error_code(std::errc::no_space_on_device));
+                    };
+                    return store;
                 };
-                return store;
-            };
 
-            if (end == EEnd::KILL) {
-                const int status =
-                    InAnotherProcess([&] { return Preferences(endingAtTheStep()).Has("record000") ? 0 : 1; });
-                if (status == 0)
-                    break;
-                ++ends[end];
-                ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-            } else {
-                Preferences preferences(endingAtTheStep());
-                if (reached.empty())
-                    break;
-                ++ends[end];
-                steps.insert(reached);
-                for (const auto& [key, value] : rows)
-                    EXPECT_EQ(preferences.GetString(key), std::get<std::string>(value)) << key << " in memory";
-                preferences.SetString("written after", "yes");
-                preferences.Commit();
-                EXPECT_FALSE(preferences.IsFailing());
+                if (end == EEnd::KILL) {
+                    const int status =
+                        InAnotherProcess([&] { return Preferences(endingAtTheStep()).Has("record000") ? 0 : 1; });
+                    if (status == 0)
+                        break;
+                    ++ends[end];
+                    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+                } else {
+                    Preferences preferences(endingAtTheStep());
+                    if (reached.empty())
+                        break;
+                    ++ends[end];
+                    steps.insert(reached);
+                    for (const auto& [key, value] : damage.rows)
+                        EXPECT_EQ(preferences.GetString(key), std::get<std::string>(value)) << key << " in memory";
+                    preferences.SetString("written after", "yes");
+                    preferences.Commit();
+                    EXPECT_FALSE(preferences.IsFailing());
+                }
+                const auto preferences = Open(copy);
+                for (const auto& [key, value] : damage.rows)
+                    EXPECT_EQ(preferences->GetString(key), std::get<std::string>(value)) << key;
+                EXPECT_EQ(preferences->Has("written after"), end == EEnd::FAILURE);
+                EXPECT_EQ(ReadFile(copy.string() + ".damaged"), damage.file.value_or(""));
+                EXPECT_TRUE(ReadFile(copy.string() + ".damaged-wal") == damage.log) << "The log aside is not the log";
+                EXPECT_FALSE(fs::exists(copy.string() + ".damaged-2"));
+                EXPECT_FALSE(fs::exists(copy.string() + ".salvage"));
+                EXPECT_FALSE(fs::exists(copy.string() + ".copy"));
             }
-            const auto preferences = Open(copy);
-            for (const auto& [key, value] : rows)
-                EXPECT_EQ(preferences->GetString(key), std::get<std::string>(value)) << key;
-            EXPECT_EQ(preferences->Has("written after"), end == EEnd::FAILURE);
-            EXPECT_EQ(ReadFile(copy.string() + ".damaged"), damaged);
-            EXPECT_EQ(ReadFile(copy.string() + ".damaged-wal"), inTheLog);
-            EXPECT_FALSE(fs::exists(copy.string() + ".damaged-2"));
-            EXPECT_FALSE(fs::exists(copy.string() + ".salvage"));
-            EXPECT_FALSE(fs::exists(copy.string() + ".copy"));
         }
+        // Each copy aside is a step of its own, between its sync and its name.
+        const size_t kSteps = (GetParam() == EAside::COPIES ? 11 : 9) + damage.moreSteps;
+        EXPECT_EQ(steps.size(), kSteps) << fmt::format("{}", fmt::join(steps, ", "));
+        EXPECT_EQ(steps.contains("name the copy of the file"), GetParam() == EAside::COPIES);
+        EXPECT_EQ(ends[EEnd::KILL], kSteps);
+        EXPECT_EQ(ends[EEnd::FAILURE], kSteps);
     }
-    // Each copy aside is a step of its own, between its sync and its name.
-    const size_t kSteps = GetParam() == EAside::COPIES ? 11 : 9;
-    EXPECT_EQ(steps.size(), kSteps) << fmt::format("{}", fmt::join(steps, ", "));
-    EXPECT_EQ(steps.contains("name the copy of the file"), GetParam() == EAside::COPIES);
-    EXPECT_EQ(ends[EEnd::KILL], kSteps);
-    EXPECT_EQ(ends[EEnd::FAILURE], kSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, SalvageEnded, testing::Values(EAside::LINKS, EAside::COPIES),
