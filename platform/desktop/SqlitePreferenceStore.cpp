@@ -515,13 +515,19 @@ fs::path SqlitePreferenceStore::AsideNameOfTheFile() const {
         return {};
     const std::string prefix = WithSuffix(m_file.filename(), kAsideSuffix).string();
     const fs::path log = LogOf(m_file);
+    // Every empty file holds the same bytes: one emptied again after its salvage is no salvage cut short. So an empty
+    // copy aside is the file only beside the same log, or while the new file waits to take its place.
+    std::error_code unsized;
+    const bool bEmpty = fs::file_size(m_file, unsized) == 0 && !unsized;
+    const bool bByItsBytes = !bEmpty || Exists(log) || Exists(WithSuffix(m_file, kSalvageSuffix));
     std::error_code error;
     for (fs::directory_iterator entry(m_file.parent_path(), error), end; !error && entry != end;
          entry.increment(error)) {
         const fs::path& aside = entry->path();
         const std::string name = aside.filename().string();
         // A copy aside is the file only with the same log, or once the log has gone from beside it.
-        if (name.starts_with(prefix) && !name.ends_with(kLogSuffix) && AreTheSame(aside, m_file) &&
+        if (name.starts_with(prefix) && !name.ends_with(kLogSuffix) &&
+            (bByItsBytes ? AreTheSame(aside, m_file) : AreOneFile(aside, m_file)) &&
             (!Exists(log) || AreTheSame(LogOf(aside), log)))
             return aside;
     }

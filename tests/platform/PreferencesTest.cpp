@@ -399,6 +399,13 @@ TEST_F(StoredPreferences, AFileEmptiedOrGoneBesideItsLogGivesTheNewOneEveryRowOf
     }
     EXPECT_EQ(log.Count("is gone or shorter than a page"), 4);
     EXPECT_EQ(log.Count("were kept as"), 4);
+
+    // Emptied again with no log, it is a first start: the empty file aside is no salvage cut short.
+    const fs::path again = folder / "emptied" / "preferences.db";
+    fs::resize_file(again, 0);
+    fs::remove(again.string() + "-wal");
+    EXPECT_FALSE(Open(again)->Has("record000"));
+    EXPECT_EQ(log.Count("was cut short"), 0);
 }
 
 // Each reading of a damaged file gets past what it meets, so only memory that runs out fails the salvage. The game
