@@ -878,7 +878,7 @@ bool FileIsCutBesideItsLog(const fs::path& a_file) {
         std::error_code error;
         const std::uintmax_t size = fs::file_size(a_file, error);
         const bool bGone = error == std::errc::no_such_file_or_directory;
-        if (error && !bGone)
+        if ((error && !bGone) || (!bGone && size >= kLargestPageSize))
             return false;
         const std::optional<std::string> log = LogBesides(a_file);
         if (!log)
