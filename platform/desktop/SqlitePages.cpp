@@ -713,6 +713,15 @@ std::optional<std::string> LogBesides(const fs::path& a_file) {
     return ReadFile(log);
 }
 
+/// A file that is gone from beside its log is read as one of no pages, as the log's frames may still hold all of them.
+std::optional<std::string> FileBesides(const fs::path& a_file, const std::optional<std::string>& a_log) {
+    std::optional<std::string> file = ReadFile(a_file);
+    std::error_code error;
+    if (!file && a_log && !fs::exists(a_file, error) && !error)
+        file.emplace();
+    return file;
+}
+
 /// A transaction with a damaged frame may have moved rows onto the page of that frame, which is read as it was before,
 /// from pages that its whole frames give as they were after: those rows would be on neither. So the pages that the
 /// damaged transactions wrote are also read as they were before them, and give the rows of the keys that the reading
@@ -788,10 +797,10 @@ Reading Read(Bytes a_file, std::optional<Bytes> a_log) {
 
 Reading Read(const fs::path& a_file) {
     try {
-        const std::optional<std::string> file = ReadFile(a_file);
+        const std::optional<std::string> log = LogBesides(a_file);
+        const std::optional<std::string> file = FileBesides(a_file, log);
         if (!file)
             return {};
-        const std::optional<std::string> log = LogBesides(a_file);
         return Read(*file, log ? std::optional<Bytes>(*log) : std::nullopt);
     } catch (...) {
         return {};
@@ -800,10 +809,10 @@ Reading Read(const fs::path& a_file) {
 
 std::string Mended(const fs::path& a_file) {
     try {
-        std::optional<std::string> file = ReadFile(a_file);
+        const std::optional<std::string> log = LogBesides(a_file);
+        std::optional<std::string> file = FileBesides(a_file, log);
         if (!file)
             return {};
-        const std::optional<std::string> log = LogBesides(a_file);
         const LogReading reading = log ? ReadLog(*log) : LogReading{};
         // The header's page size may be damaged, and the pages may read best by another.
         std::uint32_t pageSize = Read(*file, log ? std::optional<Bytes>(*log) : std::nullopt).pageSize;
@@ -859,6 +868,23 @@ bool LogIsDamaged(const fs::path& a_file) {
     try {
         const std::optional<std::string> log = LogBesides(a_file);
         return log && LogBytesAreDamaged(*log);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool FileIsCutBesideItsLog(const fs::path& a_file) {
+    try {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(a_file, error);
+        const bool bGone = error == std::errc::no_such_file_or_directory;
+        if ((error && !bGone) || (!bGone && size >= kLargestPageSize))
+            return false;
+        const std::optional<std::string> log = LogBesides(a_file);
+        if (!log)
+            return false;
+        const LogReading reading = ReadLog(*log);
+        return !reading.frames.empty() && (bGone || size < reading.pageSize);
     } catch (...) {
         return false;
     }

@@ -54,9 +54,9 @@ struct Reading {
     std::uint32_t pageSize = 0;
 };
 
-/// Never throws: a cell that does not parse is passed over, a file that cannot be opened gives nothing, and where
-/// memory runs out it gives what it has read. A value whose overflow pages are missing or damaged is left out rather
-/// than given cut short.
+/// Never throws: a cell that does not parse is passed over, a file that cannot be opened gives nothing (one that is
+/// gone from beside its log is read as one of no bytes, with the log), and where memory runs out it gives what it has
+/// read. A value whose overflow pages are missing or damaged is left out rather than given cut short.
 Reading Read(const std::filesystem::path& a_file);
 /// The same for the bytes of a file and of its log, none where there is no log.
 Reading Read(std::string_view a_file, std::optional<std::string_view> a_log);
@@ -75,5 +75,10 @@ std::string Mended(const std::filesystem::path& a_file);
 /// throws.
 bool LogIsDamaged(const std::filesystem::path& a_file);
 bool LogBytesAreDamaged(std::string_view a_log);
+
+/// Whether the file is gone, or shorter than one page, beside a log that commits a transaction as it is read above:
+/// SQLite deletes the log beside a file of no pages at its first reading, and a shorter file has lost what the log's
+/// saves were written over. Never throws.
+bool FileIsCutBesideItsLog(const std::filesystem::path& a_file);
 
 }  // namespace SqlitePages

@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,6 +85,24 @@ bool MeansNoLinks(const std::error_code& a_error) {
     }
     return false;
 }
+
+/// A file descriptor, closed with it.
+class Descriptor {
+public:
+    explicit Descriptor(int a_descriptor) : m_descriptor(a_descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_descriptor >= 0)
+            close(m_descriptor);
+    }
+
+    int Get() const { return m_descriptor; }
+    int Release() { return std::exchange(m_descriptor, -1); }
+
+private:
+    int m_descriptor;
+};
 
 fs::path LogOf(const fs::path& a_file) {
     return WithSuffix(a_file, kLogSuffix);
@@ -372,6 +391,8 @@ PreferenceValues SqlitePreferenceStore::Load() {
     // Whatever fails in the salvage, the start goes on, and the damaged file is set aside all the same.
     PreferenceValues salvaged;
     try {
+        if (onSalvageReading)
+            onSalvageReading();
         salvaged = Salvage(source);
     } catch (const std::exception& error) {
         Log::Error("The salvage of the damaged preferences in {} failed: {}", source.string(), error.what());
@@ -463,6 +484,8 @@ PreferenceValues SqlitePreferenceStore::Open() {
     // SQLite would take the first damaged frame of the log for its end, and lose every save after it in silence.
     if (SqlitePages::LogIsDamaged(m_file))
         throw SqliteError(SQLITE_CORRUPT, "its write-ahead log is damaged, with whole saves after the damage");
+    if (SqlitePages::FileIsCutBesideItsLog(m_file))
+        throw SqliteError(SQLITE_CORRUPT, "it is gone or shorter than a page, beside a write-ahead log with saves");
     auto database = std::make_unique<Database>(m_file, "mode=rwc");
     // Closing would otherwise fold the write-ahead log into a file that turns out to be damaged.
     database->KeepLogOnClose(true);
@@ -492,13 +515,19 @@ fs::path SqlitePreferenceStore::AsideNameOfTheFile() const {
         return {};
     const std::string prefix = WithSuffix(m_file.filename(), kAsideSuffix).string();
     const fs::path log = LogOf(m_file);
+    // Every empty file holds the same bytes: one emptied again after its salvage is no salvage cut short. So an empty
+    // copy aside is the file only beside the same log, or while the new file waits to take its place.
+    std::error_code unsized;
+    const bool bEmpty = fs::file_size(m_file, unsized) == 0 && !unsized;
+    const bool bByItsBytes = !bEmpty || Exists(log) || Exists(WithSuffix(m_file, kSalvageSuffix));
     std::error_code error;
     for (fs::directory_iterator entry(m_file.parent_path(), error), end; !error && entry != end;
          entry.increment(error)) {
         const fs::path& aside = entry->path();
         const std::string name = aside.filename().string();
         // A copy aside is the file only with the same log, or once the log has gone from beside it.
-        if (name.starts_with(prefix) && !name.ends_with(kLogSuffix) && AreTheSame(aside, m_file) &&
+        if (name.starts_with(prefix) && !name.ends_with(kLogSuffix) &&
+            (bByItsBytes ? AreTheSame(aside, m_file) : AreOneFile(aside, m_file)) &&
             (!Exists(log) || AreTheSame(LogOf(aside), log)))
             return aside;
     }
@@ -523,6 +552,12 @@ void SqlitePreferenceStore::ReplaceWith(const PreferenceValues& a_values) {
     m_database.reset();
     ClaimFolder();
     const bool bDamagedFileIsThere = Exists(m_file) || Exists(LogOf(m_file));
+    if (!Exists(m_file) && Exists(LogOf(m_file))) {
+        // A file gone from beside its log is kept aside as an emptied one, so that a start that ends before the new
+        // file takes its place finds its name aside again, and the log with it.
+        Step("make the file that is gone");
+        MakeEmptyFile(m_file);
+    }
     const fs::path aside = bDamagedFileIsThere ? SetAside() : fs::path();
 
     const fs::path salvage = WithSuffix(m_file, kSalvageSuffix);
@@ -576,7 +611,7 @@ void SqlitePreferenceStore::KeepAside(const fs::path& a_file, const fs::path& a_
     if (error) {
         const fs::path copy = WithSuffix(m_file, kCopySuffix);
         try {
-            fs::copy_file(a_file, copy, fs::copy_options::overwrite_existing);
+            CopyFile(a_file, copy);
             SyncFile(copy);
             Step(fmt::format("name the copy of the {}", a_what));
             fs::rename(copy, a_aside);
@@ -613,6 +648,46 @@ void SqlitePreferenceStore::WriteNewFile(const fs::path& a_file, const Preferenc
         fs::remove(a_file, ignored);
         throw;
     }
+}
+
+// The standard library's copy gives a failed write as an input or output error, whatever the system's reason was: a
+// full disk would not say so.
+void SqlitePreferenceStore::CopyFile(const fs::path& a_from, const fs::path& a_to) {
+    const auto failed = [&](const char* a_what) {
+        return fs::filesystem_error(a_what, a_from, a_to, std::error_code(errno, std::generic_category()));
+    };
+    const Descriptor from(open(a_from.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (from.Get() < 0 || fstat(from.Get(), &status) != 0)
+        throw failed("cannot read the file to copy");
+    Descriptor to(open(a_to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, status.st_mode & 07777));
+    if (to.Get() < 0)
+        throw failed("cannot make the copy");
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t read = ::read(from.Get(), buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            throw failed("cannot read the file to copy");
+        if (read == 0)
+            break;
+        for (ssize_t written = 0; written < read;) {
+            const ssize_t wrote = write(to.Get(), buffer.data() + written, static_cast<size_t>(read - written));
+            if (wrote < 0 && errno != EINTR)
+                throw failed("cannot copy file");
+            written += std::max<ssize_t>(wrote, 0);
+        }
+    }
+    // Some file systems report a full disk only when the file is closed.
+    if (close(to.Release()) != 0)
+        throw failed("cannot copy file");
+}
+
+void SqlitePreferenceStore::MakeEmptyFile(const fs::path& a_file) {
+    const Descriptor made(open(a_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (made.Get() < 0)
+        throw fs::filesystem_error("cannot make the file", a_file, std::error_code(errno, std::generic_category()));
 }
 
 void SqlitePreferenceStore::SyncFile(const fs::path& a_file) {

@@ -26,6 +26,9 @@ public:
     /// For tests: called with the name of each step of putting a salvaged file in place, just before it is taken, so
     /// that a test can end the process or fail the step there.
     std::function<void(std::string_view a_step)> onSalvageStep;
+    /// For tests: called as the salvage begins to read the damaged file, so that a test can fail the reading as memory
+    /// running out would.
+    std::function<void()> onSalvageReading;
 
 private:
     class Database;
@@ -45,6 +48,9 @@ private:
     /// Gives the file a name aside: a second name, or a whole copy where the file system has no second names.
     void KeepAside(const std::filesystem::path& a_file, const std::filesystem::path& a_aside, std::string_view a_what);
     void WriteNewFile(const std::filesystem::path& a_file, const PreferenceValues& a_values);
+    /// Throws the system's own reason where a step fails, among them a full disk.
+    static void CopyFile(const std::filesystem::path& a_from, const std::filesystem::path& a_to);
+    static void MakeEmptyFile(const std::filesystem::path& a_file);
     static void SyncFile(const std::filesystem::path& a_file);
     void Step(std::string_view a_step);
     void SyncFolder() const;

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -126,15 +129,32 @@ protected:
 
     /// That many rows, each over a few pages' worth of them, each of its own length. The file has no log after.
     PreferenceValues SaveRows(int a_count, int a_first = 0, const fs::path& a_file = {}) const {
-        PreferenceValues rows;
+        const PreferenceValues rows = Rows(a_count, a_first);
         const auto preferences = Open(a_file.empty() ? file : a_file);
-        for (int row = a_first; row < a_first + a_count; ++row) {
-            const std::string key = fmt::format("record{:03}", row),
-                              value = fmt::format("={:03}:{}", row, std::string(60 + row % 40, 'a' + row % 26));
-            preferences->SetString(key, value);
-            rows[key] = value;
-        }
+        for (const auto& [key, value] : rows)
+            preferences->SetString(key, std::get<std::string>(value));
         preferences->Commit();
+        return rows;
+    }
+
+    /// The same rows, saved by a process that ends without closing the file: they are in its log alone.
+    PreferenceValues SaveRowsAndCrash(int a_count, const fs::path& a_file = {}) const {
+        const PreferenceValues rows = Rows(a_count, 0);
+        InAnotherProcess([&] {
+            Preferences* preferences = Open(a_file.empty() ? file : a_file).release();
+            for (const auto& [key, value] : rows)
+                preferences->SetString(key, std::get<std::string>(value));
+            preferences->Commit();
+            return 0;
+        });
+        return rows;
+    }
+
+    static PreferenceValues Rows(int a_count, int a_first) {
+        PreferenceValues rows;
+        for (int row = a_first; row < a_first + a_count; ++row)
+            rows[fmt::format("record{:03}", row)] =
+                fmt::format("={:03}:{}", row, std::string(60 + row % 40, 'a' + row % 26));
         return rows;
     }
 
@@ -329,6 +349,87 @@ TEST_F(StoredPreferences, ADamagedFileGivesTheNewOneEveryRowWhoseCellIsWhole) {
     EXPECT_EQ(log.Count("were kept as"), std::size(cases));
 }
 
+// SQLite deletes the log beside a file of no pages at its first reading, and every save with it. A file that is gone,
+// or shorter than a page, beside a log that commits a save is damage, and the log's frames, which hold the first page,
+// give every row. Without a save in the log, it is a first start.
+TEST_F(StoredPreferences, AFileEmptiedOrGoneBesideItsLogGivesTheNewOneEveryRowOfTheLog) {
+    const PreferenceValues rows = SaveRowsAndCrash(50);
+    const std::string inTheFile = ReadFile(file).value(), inTheLog = ReadFile(file.string() + "-wal").value();
+    ASSERT_EQ(inTheFile.size(), kPage);
+    ASSERT_GT(inTheLog.size(), 2 * kPage);
+    const struct {
+        const char* name;
+        std::optional<std::string> file, log;
+        bool bSaved;
+    } cases[] = {
+        {"emptied", "", inTheLog, true},
+        {"gone", std::nullopt, inTheLog, true},
+        {"cut to its header", inTheFile.substr(0, 100), inTheLog, true},
+        {"cut inside its page", inTheFile.substr(0, kPage - 1), inTheLog, true},
+        {"gone with no log", std::nullopt, std::nullopt, false},
+        {"emptied with no log", "", std::nullopt, false},
+        {"emptied beside a log header", "", inTheLog.substr(0, 32), false},
+        // The first save's sync had not ended.
+        {"emptied beside a torn save", "", inTheLog.substr(0, 32 + 24 + kPage / 2), false},
+    };
+    for (const auto& [name, damagedFile, damagedLog, bSaved] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path copy = folder / name / "preferences.db";
+        fs::create_directories(copy.parent_path());
+        ASSERT_TRUE((!damagedFile || WriteFile(copy, *damagedFile)) &&
+                    (!damagedLog || WriteFile(copy.string() + "-wal", *damagedLog)));
+        const size_t errors = log.Errors().size();
+
+        for (int start = 0; start < 2; ++start) {
+            const auto preferences = Open(copy);
+            for (const auto& [key, value] : rows)
+                EXPECT_EQ(preferences->GetString(key, "none"), bSaved ? std::get<std::string>(value) : "none") << key;
+        }
+        const AsSqliteReadsIt copied(copy);
+        EXPECT_TRUE(copied.bHealthy);
+        EXPECT_EQ(copied.keys.size(), bSaved ? rows.size() : 0);
+        if (bSaved) {
+            // A file that is gone is kept aside as an emptied one.
+            EXPECT_EQ(ReadFile(copy.string() + ".damaged"), damagedFile.value_or(""));
+            EXPECT_EQ(ReadFile(copy.string() + ".damaged-wal"), damagedLog);
+        } else {
+            EXPECT_FALSE(fs::exists(copy.string() + ".damaged") || fs::exists(copy.string() + ".damaged-wal"));
+            EXPECT_EQ(log.Errors().size(), errors);
+        }
+    }
+    EXPECT_EQ(log.Count("is gone or shorter than a page"), 4);
+    EXPECT_EQ(log.Count("were kept as"), 4);
+
+    // Emptied again with no log, it is a first start: the empty file aside is no salvage cut short.
+    const fs::path again = folder / "emptied" / "preferences.db";
+    fs::resize_file(again, 0);
+    fs::remove(again.string() + "-wal");
+    EXPECT_FALSE(Open(again)->Has("record000"));
+    EXPECT_EQ(log.Count("was cut short"), 0);
+}
+
+// Each reading of a damaged file gets past what it meets, so only memory that runs out fails the salvage. The game
+// starts all the same, without the rows, with the damaged file kept aside for a later salvage, and its saves stored.
+TEST_F(StoredPreferences, ASalvageThatFailsLeavesTheGameStartedAndTheDamagedFileAside) {
+    const PreferenceValues rows = SaveRows(20);
+    std::string damaged = ReadFile(file).value();
+    damaged[CellOf(damaged, "record010", std::get<std::string>(rows.at("record010"))) + 3] = 'X';
+    ASSERT_TRUE(WriteFile(file, damaged));
+    {
+        auto store = std::make_shared<SqlitePreferenceStore>(file);
+        store->onSalvageReading = [] { throw std::bad_alloc(); };
+        Preferences preferences(store);
+        EXPECT_FALSE(preferences.Has("record000"));
+        preferences.SetInt("level", 2);
+        preferences.Commit();
+        EXPECT_FALSE(preferences.IsFailing());
+    }
+    EXPECT_EQ(log.Count(fmt::format("The salvage of the damaged preferences in {} failed", file.string())), 1);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
+    EXPECT_TRUE(AsSqliteReadsIt(file).bHealthy);
+    EXPECT_EQ(Open()->GetInt("level"), 2);
+}
+
 // SQLite's quick check does not compare the index with the table, so it passes a key damaged in only one of them.
 TEST_F(StoredPreferences, AKeyDamagedInTheTableOrTheIndexKeepsItsRecordUnderTheWholeKey) {
     const std::string key = "SkyMapEUROPE_cr", record = R"({"softNum": {"amount": 12345}, "userSectors": [{}]})";
@@ -486,68 +587,85 @@ TEST_P(SalvageEnded, AtAnyStepLosesNoRowAndIsDoneAgain) {
     });
     for (int row = 200; row < 210; ++row)
         rows[fmt::format("record{:03}", row)] = fmt::format("in the log {}", row);
-    const std::string inTheLog = ReadFile(file.string() + "-wal").value();
     std::string damaged = ReadFile(file).value();
     damaged[CellOf(damaged, "record005", std::get<std::string>(rows.at("record005"))) + 3] = 'X';
+    // And every row in the log alone, beside a file that is gone, which is made first as an empty one: one more step.
+    const fs::path killed = folder / "killed" / "preferences.db";
+    const PreferenceValues inTheLogAlone = SaveRowsAndCrash(200, killed);
+    const struct {
+        const char* name;
+        std::optional<std::string> file;
+        std::string log;
+        const PreferenceValues& rows;
+        size_t moreSteps;
+    } damages[] = {
+        {"a damaged cell", damaged, ReadFile(file.string() + "-wal").value(), rows, 0},
+        {"a file gone", std::nullopt, ReadFile(killed.string() + "-wal").value(), inTheLogAlone, 1},
+    };
 
-    std::set<std::string> steps;
-    std::map<EEnd, int> ends;
-    for (const EEnd end : {EEnd::KILL, EEnd::FAILURE}) {
-        for (int step = 0;; ++step) {
-            SCOPED_TRACE(fmt::format("{} at step {}", end == EEnd::KILL ? "kill" : "failure", step));
-            const fs::path copy = folder / fmt::format("{}-{}", static_cast<int>(end), step) / "preferences.db";
-            fs::create_directories(copy.parent_path());
-            ASSERT_TRUE(WriteFile(copy, damaged) && WriteFile(copy.string() + "-wal", inTheLog));
-            std::string reached;
-            const auto endingAtTheStep = [&] {
-                auto store = std::make_shared<SqlitePreferenceStore>(copy);
-                store->onSalvageStep = [&, count = 0](std::string_view a_step) mutable {
-                    if (count++ != step)
-                        return;
-                    reached = a_step;
-                    if (end == EEnd::KILL)
-                        raise(SIGKILL);
-                    throw fs::filesystem_error("write", std::make_error_code(std::errc::no_space_on_device));
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::set<std::string> steps;
+        std::map<EEnd, size_t> ends;
+        for (const EEnd end : {EEnd::KILL, EEnd::FAILURE}) {
+            for (int step = 0;; ++step) {
+                SCOPED_TRACE(fmt::format("{} at step {}", end == EEnd::KILL ? "kill" : "failure", step));
+                const fs::path copy =
+                    folder / fmt::format("{} {}-{}", damage.name, static_cast<int>(end), step) / "preferences.db";
+                fs::create_directories(copy.parent_path());
+                ASSERT_TRUE((!damage.file || WriteFile(copy, *damage.file)) &&
+                            WriteFile(copy.string() + "-wal", damage.log));
+                std::string reached;
+                const auto endingAtTheStep = [&] {
+                    auto store = std::make_shared<SqlitePreferenceStore>(copy);
+                    store->onSalvageStep = [&, count = 0](std::string_view a_step) mutable {
+                        if (count++ != step)
+                            return;
+                        reached = a_step;
+                        if (end == EEnd::KILL)
+                            raise(SIGKILL);
+                        throw fs::filesystem_error("write", std::make_error_code(std::errc::no_space_on_device));
+                    };
+                    return store;
                 };
-                return store;
-            };
 
-            if (end == EEnd::KILL) {
-                const int status =
-                    InAnotherProcess([&] { return Preferences(endingAtTheStep()).Has("record000") ? 0 : 1; });
-                if (status == 0)
-                    break;
-                ++ends[end];
-                ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-            } else {
-                Preferences preferences(endingAtTheStep());
-                if (reached.empty())
-                    break;
-                ++ends[end];
-                steps.insert(reached);
-                for (const auto& [key, value] : rows)
-                    EXPECT_EQ(preferences.GetString(key), std::get<std::string>(value)) << key << " in memory";
-                preferences.SetString("written after", "yes");
-                preferences.Commit();
-                EXPECT_FALSE(preferences.IsFailing());
+                if (end == EEnd::KILL) {
+                    const int status =
+                        InAnotherProcess([&] { return Preferences(endingAtTheStep()).Has("record000") ? 0 : 1; });
+                    if (status == 0)
+                        break;
+                    ++ends[end];
+                    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+                } else {
+                    Preferences preferences(endingAtTheStep());
+                    if (reached.empty())
+                        break;
+                    ++ends[end];
+                    steps.insert(reached);
+                    for (const auto& [key, value] : damage.rows)
+                        EXPECT_EQ(preferences.GetString(key), std::get<std::string>(value)) << key << " in memory";
+                    preferences.SetString("written after", "yes");
+                    preferences.Commit();
+                    EXPECT_FALSE(preferences.IsFailing());
+                }
+                const auto preferences = Open(copy);
+                for (const auto& [key, value] : damage.rows)
+                    EXPECT_EQ(preferences->GetString(key), std::get<std::string>(value)) << key;
+                EXPECT_EQ(preferences->Has("written after"), end == EEnd::FAILURE);
+                EXPECT_EQ(ReadFile(copy.string() + ".damaged"), damage.file.value_or(""));
+                EXPECT_TRUE(ReadFile(copy.string() + ".damaged-wal") == damage.log) << "The log aside is not the log";
+                EXPECT_FALSE(fs::exists(copy.string() + ".damaged-2"));
+                EXPECT_FALSE(fs::exists(copy.string() + ".salvage"));
+                EXPECT_FALSE(fs::exists(copy.string() + ".copy"));
             }
-            const auto preferences = Open(copy);
-            for (const auto& [key, value] : rows)
-                EXPECT_EQ(preferences->GetString(key), std::get<std::string>(value)) << key;
-            EXPECT_EQ(preferences->Has("written after"), end == EEnd::FAILURE);
-            EXPECT_EQ(ReadFile(copy.string() + ".damaged"), damaged);
-            EXPECT_EQ(ReadFile(copy.string() + ".damaged-wal"), inTheLog);
-            EXPECT_FALSE(fs::exists(copy.string() + ".damaged-2"));
-            EXPECT_FALSE(fs::exists(copy.string() + ".salvage"));
-            EXPECT_FALSE(fs::exists(copy.string() + ".copy"));
         }
+        // Each copy aside is a step of its own, between its sync and its name.
+        const size_t kSteps = (GetParam() == EAside::COPIES ? 11 : 9) + damage.moreSteps;
+        EXPECT_EQ(steps.size(), kSteps) << fmt::format("{}", fmt::join(steps, ", "));
+        EXPECT_EQ(steps.contains("name the copy of the file"), GetParam() == EAside::COPIES);
+        EXPECT_EQ(ends[EEnd::KILL], kSteps);
+        EXPECT_EQ(ends[EEnd::FAILURE], kSteps);
     }
-    // Each copy aside is a step of its own, between its sync and its name.
-    const size_t kSteps = GetParam() == EAside::COPIES ? 11 : 9;
-    EXPECT_EQ(steps.size(), kSteps) << fmt::format("{}", fmt::join(steps, ", "));
-    EXPECT_EQ(steps.contains("name the copy of the file"), GetParam() == EAside::COPIES);
-    EXPECT_EQ(ends[EEnd::KILL], kSteps);
-    EXPECT_EQ(ends[EEnd::FAILURE], kSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, SalvageEnded, testing::Values(EAside::LINKS, EAside::COPIES),
@@ -671,6 +789,53 @@ TEST_F(StoredPreferences, AFullDiskLeavesTheDamagedFileInPlaceAndALaterWriteStor
         EXPECT_EQ(preferences->GetString(key), std::get<std::string>(value)) << key;
     EXPECT_EQ(preferences->GetInt("level"), 3);
     EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
+}
+
+// Where the file system has no second names, the damaged file is copied aside, and a copy that finds no room says so
+// in the system's own words: the limit of a file's size, or a file system that is full.
+TEST_F(StoredPreferences, ACopyAsideThatFindsNoRoomSaysWhyAndLeavesTheDamagedFileInPlace) {
+    if (!OnARecordedDisk(EAside::COPIES))
+        return;
+    const PreferenceValues rows = SaveRows(100);
+    std::string damaged = ReadFile(file).value();
+    damaged[CellOf(damaged, "record050", std::get<std::string>(rows.at("record050"))) + 3] = 'X';
+    ASSERT_GT(damaged.size(), 5 * kPage);
+    const struct {
+        const char* name;
+        int error;
+    } rooms[] = {{"a limit of the file's size", EFBIG}, {"a full file system", ENOSPC}};
+    for (const auto& [name, error] : rooms) {
+        SCOPED_TRACE(name);
+        // Only the administrator may mount one.
+        if (error == ENOSPC && geteuid() != 0)
+            continue;
+        const fs::path copy = folder / name / "preferences.db";
+        fs::create_directories(copy.parent_path());
+        const int status = InAnotherProcess([&, error = error] {
+            std::optional<FullDisk> full;
+            if (error == ENOSPC &&
+                (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                 mount("tmpfs", copy.parent_path().c_str(), "tmpfs", 0, "size=32k") != 0))
+                return 1;
+            if (!WriteFile(copy, damaged))
+                return 2;
+            if (error == EFBIG)
+                full.emplace(kPage);
+            const auto preferences = Open(copy);
+            for (const auto& [key, value] : rows) {
+                if (preferences->GetString(key) != std::get<std::string>(value))
+                    return 3;
+            }
+            if (ReadFile(copy) != damaged || fs::exists(copy.string() + ".copy") ||
+                fs::exists(copy.string() + ".damaged"))
+                return 4;
+            return log.Count(fmt::format("could not yet be stored: filesystem error: cannot copy file: {}",
+                                         std::strerror(error))) == 1
+                       ? 0
+                       : 5;
+        });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 }
 
 TEST_F(StoredPreferences, SayASaveIsStoredOnceTheCommitHoldsIt) {

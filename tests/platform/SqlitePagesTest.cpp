@@ -706,8 +706,12 @@ TEST(SqlitePages, WhatIsNoDatabaseGivesNothing) {
         const Read read(files);
         EXPECT_TRUE(read.rows.empty() && read.index.empty()) << name;
     }
+    // A file gone from beside its log is read as one of no bytes, whose pages the log may hold.
     Put(LogOf(folder / "missing.db"), whole.log);
-    EXPECT_TRUE(SqlitePages::Read(folder / "missing.db").rows.empty());
+    std::vector<TableRow> fromTheLog = SqlitePages::Read(folder / "missing.db").rows;
+    std::ranges::sort(fromTheLog, {}, &TableRow::rowid);
+    EXPECT_EQ(fromTheLog, Read({"", whole.log}).rows);
+    EXPECT_FALSE(fromTheLog.empty());
     EXPECT_TRUE(SqlitePages::Read(folder.Path()).rows.empty());
 }
 

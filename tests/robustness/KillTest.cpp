@@ -552,6 +552,48 @@ TEST_F(RealProgram, KilledWhileItSalvagesADamagedSaveLosesNoRow) {
     EXPECT_TRUE(HasLogged("its integrity check says", 0)) << ReadFile(logFile).value_or("");
 }
 
+// A kill leaves the file at one page, with every save in its log. Emptied afterwards, as by a tool that truncates it,
+// the file is damage: SQLite alone deletes the log beside a file of no pages, and the next start is a first one.
+TEST(KilledAndThenEmptied, TheNextStartKeepsThePlayerAndEverySaveOfTheLog) {
+    VirtualDesktop desktop;
+    const std::filesystem::path folder = desktop.home / "data/tamberquill", file = folder / "preferences.db",
+                                log = folder / "preferences.db-wal",
+                                logFile = desktop.home / "state/tamberquill/tamberquill.log";
+    const std::string identifier = Envelopes{GameDriver().ContentFiles()}.identifierKey;
+    const auto waitForTheTerms = [&](ChildProcess& a_program, size_t a_starts) {
+        ASSERT_TRUE(Eventually([&] {
+            const std::string written = ReadFile(logFile).value_or("");
+            size_t seen = 0;
+            for (size_t at = 0; (at = written.find("consent at the terms step", at)) != std::string::npos; ++at)
+                ++seen;
+            return seen >= a_starts;
+        })) << a_program.Output();
+    };
+    const auto first = desktop.Launch({TAMBERQUILL_PROGRAM});
+    waitForTheTerms(*first, 1);
+    PreferenceValues saved;
+    ASSERT_TRUE(Eventually([&] { return (saved = ReadCopy(folder)).contains(identifier); })) << first->Output();
+    first->Signal(SIGKILL);
+    ASSERT_EQ(first->Wait(), 128 + SIGKILL);
+    saved = ReadCopy(folder);
+    const std::string inTheLog = ReadFile(log).value_or("");
+    ASSERT_TRUE(saved.contains(identifier));
+    ASSERT_LE(std::filesystem::file_size(file), 4096u) << "The file holds more than its first page";
+
+    std::filesystem::resize_file(file, 0);
+    const auto next = desktop.Launch({TAMBERQUILL_PROGRAM});
+    waitForTheTerms(*next, 2);
+    desktop.CloseWindow("^Tamberquill$");
+    EXPECT_EQ(next->Wait(), 0) << next->Output();
+    const PreferenceValues kept = ReadCopy(folder);
+    EXPECT_EQ(kept.at(identifier), saved.at(identifier));
+    for (const auto& [key, value] : saved)
+        EXPECT_TRUE(kept.contains(key)) << key;
+    EXPECT_EQ(ReadFile(folder / "preferences.db.damaged"), "");
+    EXPECT_TRUE(ReadFile(folder / "preferences.db.damaged-wal") == inTheLog) << "The log aside is not the log";
+    EXPECT_NE(ReadFile(logFile).value_or("").find("is gone or shorter than a page"), std::string::npos);
+}
+
 /// An end that the program hears of, and the status that it leaves as a shell sees it.
 struct Ending {
     const char* name;

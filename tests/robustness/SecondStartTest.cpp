@@ -4,10 +4,14 @@
 #include <gmock/gmock.h>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
+#include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "platform/Files.h"
 #include "platform/desktop/SqlitePreferenceStore.h"
@@ -22,19 +26,9 @@ namespace {
 /// How the player closes the window that says why.
 enum class EClose { BUTTON, RETURN, ESCAPE, CLOSE_BUTTON };
 
-/// A first copy that has the saves, on a desktop of its own.
-class SecondStart : public Test {
+/// A start that is refused, on a desktop of its own.
+class RefusedStart : public Test {
 protected:
-    void SetUp() override {
-        m_first = desktop.Launch({TAMBERQUILL_PROGRAM});
-        ASSERT_TRUE(Eventually([&] {
-            return ReadFile(desktop.home / "state/tamberquill/tamberquill.log")
-                       .value_or("")
-                       .find("consent at the terms step") != std::string::npos;
-        })) << m_first->Output();
-        m_firstWindow = Trimmed(desktop.OnWindow("^Tamberquill$", {}));
-    }
-
     /// The shown window of that process that has that title; empty when it ends without one. It may have shown the
     /// game's own window for a moment before it knew that it could not run.
     std::string WindowOf(ChildProcess& a_program, const std::string& a_title) {
@@ -82,6 +76,22 @@ protected:
         return a_text;
     }
 
+    VirtualDesktop desktop;
+};
+
+/// A first copy that has the saves.
+class SecondStart : public RefusedStart {
+protected:
+    void SetUp() override {
+        m_first = desktop.Launch({TAMBERQUILL_PROGRAM});
+        ASSERT_TRUE(Eventually([&] {
+            return ReadFile(desktop.home / "state/tamberquill/tamberquill.log")
+                       .value_or("")
+                       .find("consent at the terms step") != std::string::npos;
+        })) << m_first->Output();
+        m_firstWindow = Trimmed(desktop.OnWindow("^Tamberquill$", {}));
+    }
+
     /// The first copy is still there and ends as it would have, storing what it had.
     void ExpectTheFirstUntouched() {
         EXPECT_EQ(Trimmed(desktop.OnWindow("^Tamberquill$", {})), m_firstWindow);
@@ -91,8 +101,6 @@ protected:
         std::filesystem::copy(desktop.home / "data/tamberquill", copy.Path());
         EXPECT_TRUE(SqlitePreferenceStore(copy / "preferences.db").Load().contains("playtimedata"));
     }
-
-    VirtualDesktop desktop;
 
 private:
     std::unique_ptr<ChildProcess> m_first;
@@ -150,3 +158,47 @@ TEST_F(SecondStart, SaysSoWhenAnotherProgramHoldsTheSaves) {
 }
 
 }  // namespace
+
+// A file that may not be read is no damage: a salvage would set the saves aside for a new game. The start is refused in
+// a window that names the file, and nothing in the folder changes.
+TEST_F(RefusedStart, SavesThatMayNotBeReadAreNamedInAWindowAndLeftAsTheyWere) {
+    constexpr uid_t kNobody = 65534;
+    const std::filesystem::path folder = desktop.home / "data/tamberquill", file = folder / "preferences.db";
+    if (const pid_t child = fork(); child == 0) {
+        auto* store = new SqlitePreferenceStore(file);  // Never closed, as by a kill, so that the log stays.
+        store->Load();
+        store->Write({{"level", int64_t{3}}}, {"level"});
+        _exit(0);
+    } else {
+        waitpid(child, nullptr, 0);
+    }
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+    // Permissions do not bind the administrator, so the program runs as nobody, who owns the saves.
+    std::vector<std::string> command{TAMBERQUILL_PROGRAM};
+    if (geteuid() == 0) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(desktop.home.Path()))
+            ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+        ASSERT_EQ(chown(desktop.home.Path().c_str(), kNobody, kNobody), 0);
+        command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const auto listing = [&] {
+        std::set<std::tuple<std::string, std::string, std::filesystem::perms>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            files.emplace(entry.path().filename(), ReadFile(entry.path()).value_or("?"), entry.status().permissions());
+        return files;
+    };
+    const auto before = listing();
+
+    const std::string title = "Tamberquill cannot start";
+    const auto program = desktop.Launch(command, {"LANGUAGE=en", "HOME=" + desktop.home.Path().string()});
+    const std::string window = WindowOf(*program, title);
+    ASSERT_FALSE(window.empty()) << "It showed no window of that title: " << program->Output();
+    EXPECT_THAT(program->Output(),
+                HasSubstr("Tamberquill cannot run: " + file.string() + " may not be read: Permission denied\n"));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_FALSE(program->HasEnded()) << "It ended before it was closed: " << program->Output();
+    Close(window, title, EClose::ESCAPE);
+    EXPECT_EQ(program->Wait(), 1) << program->Output();
+    EXPECT_EQ(listing(), before);
+}
