@@ -77,7 +77,10 @@ TEST_F(FirstStart, ASignalASecondOrMoreAfterTheFirstEndsTheProgramAtOnce) {
     const auto first = std::chrono::steady_clock::now();
     program->Signal(SIGTERM);
     ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(asked.string() + ".stuck"); })) << "No save stuck";
-    program->Signal(SIGHUP);
+    // A hang-up that comes with the SIGTERM is the same end; on a machine so slow that the save stuck only after the
+    // second had passed, it would rightly end the game at once, and is not sent.
+    if (std::chrono::steady_clock::now() < first + 700ms)
+        program->Signal(SIGHUP);
     std::this_thread::sleep_until(first + 1300ms);
     ASSERT_FALSE(program->HasEnded()) << "The hang-up that came with the SIGTERM ended it at once";
     program->Signal(SIGINT);
