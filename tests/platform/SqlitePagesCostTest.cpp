@@ -125,8 +125,8 @@ std::uint64_t BigEndianAt(std::string_view a_bytes, std::size_t a_at, std::size_
     return number;
 }
 
-/// A variable-length integer written in exactly `a_width` bytes of seven bits each, leading ones of none: as long as
-/// the one that it replaces, whatever its value.
+/// A variable-length integer in exactly `a_width` bytes of seven bits each, the first of them zero where the value
+/// needs fewer: as long as the one that it replaces, whatever its value.
 std::string Varint(std::uint64_t a_number, std::size_t a_width) {
     std::string bytes(a_width, '\0');
     for (std::size_t byte = a_width; byte-- > 0; a_number >>= 7)
