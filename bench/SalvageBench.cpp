@@ -1,7 +1,6 @@
 // The cost of salvaging a damaged save, which must grow no faster than the file, in time and in memory.
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +13,6 @@
 #include "bench/Timing.h"
 #include "platform/Files.h"
 #include "platform/desktop/SqlitePages.h"
-#include "platform/desktop/SqlitePreferenceStore.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -67,7 +65,8 @@ void MakeDamagedSave(const fs::path& a_file, int a_megabytes, bool a_bDamaged = 
             "The damaged save could not be written");
 }
 
-/// In a process of its own, so that its peak memory is its own.
+/// In a program started afresh for it, so that every size is measured from the same start: a process forked from
+/// this one would begin with all that this one holds resident, and with the heap that earlier measurements left free.
 Cost Salvage(int a_megabytes) {
     const TempFolder folder;
     const fs::path file = folder / "preferences.db";
@@ -76,23 +75,22 @@ Cost Salvage(int a_megabytes) {
     Require(pipe(channel) == 0, "No pipe");
     const pid_t child = fork();
     if (child == 0) {
-        rusage before{};
-        getrusage(RUSAGE_SELF, &before);
-        Cost cost;
-        cost.seconds = Milliseconds([&] { cost.rows = SqlitePreferenceStore(file).Load().size(); }) / 1000;
-        rusage after{};
-        getrusage(RUSAGE_SELF, &after);
-        cost.megabytes = static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024;
-        const ssize_t written = write(channel[1], &cost, sizeof cost);
-        _exit(written == sizeof cost ? 0 : 1);
+        dup2(channel[1], STDOUT_FILENO);
+        execl(TAMBERQUILL_SALVAGE, TAMBERQUILL_SALVAGE, file.c_str(), nullptr);
+        _exit(127);
     }
     close(channel[1]);
-    Cost cost;
-    const ssize_t read = ::read(channel[0], &cost, sizeof cost);
+    std::string figures;
+    char buffer[256];
+    for (ssize_t read; (read = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        figures.append(buffer, static_cast<std::size_t>(read));
     close(channel[0]);
     int status = -1;
     waitpid(child, &status, 0);
-    Require(read == sizeof cost && status == 0, "The salvage failed");
+    Cost cost;
+    Require(WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                std::sscanf(figures.c_str(), "%lf %lf %lf", &cost.seconds, &cost.megabytes, &cost.rows) == 3,
+            "The salvage failed");
     // The page of zeros held a few.
     Require(cost.rows >= a_megabytes * 900 - 10, "The salvage lost rows whose bytes were whole");
     return cost;
