@@ -383,6 +383,14 @@ public:
                 const int byte = dice.Below(size), bit = dice.Below(8);
                 flipped[byte] = static_cast<char>(flipped[byte] ^ 1 << bit);
                 add(fmt::format("with bit {} of byte {} flipped", bit, at + byte), flipped);
+                // A flipped bit falls in a header seldom, and there it costs the most.
+                for (const auto& [field, name] : bInLog ? HeaderFields(at, size) : std::map<size_t, std::string>()) {
+                    flipped = healthy.substr(at, size);
+                    const size_t fieldByte = field + dice.Below(4) - at;
+                    const int fieldBit = dice.Below(8);
+                    flipped[fieldByte] = static_cast<char>(flipped[fieldByte] ^ 1 << fieldBit);
+                    add(fmt::format("with bit {} of byte {}, in {}, flipped", fieldBit, at + fieldByte, name), flipped);
+                }
                 std::set<std::string> earlier;
                 for (size_t moment = 0; moment + 1 < m_run.moments.size(); ++moment) {
                     const Run::Moment& then = m_run.moments[moment];
@@ -461,9 +469,15 @@ public:
         return promise;
     }
 
+    struct Broken {
+        /// "lost", "older" or "of no state".
+        std::string how;
+        std::string what;
+    };
+
     /// Each key that the rows break the promise of, and what they hold of it.
-    std::vector<std::string> BrokenBy(const Promise& a_promise, const PreferenceValues& a_rows) const {
-        std::vector<std::string> broken;
+    std::vector<Broken> BrokenBy(const Promise& a_promise, const PreferenceValues& a_rows) const {
+        std::vector<Broken> broken;
         for (const auto& [key, promised] : a_promise.keys) {
             const auto row = a_rows.find(key);
             const auto kept = row == a_rows.end() ? std::nullopt : std::optional(row->second);
@@ -478,15 +492,35 @@ public:
             }
             if (promised.bAnyValue || (keptState && (!promised.from || *keptState >= *promised.from)))
                 continue;
-            broken.push_back(fmt::format(
-                "{}: {}, where {}", key,
-                !kept       ? "lost"
-                : keptState ? fmt::format("older, of state {}", *keptState)
-                            : fmt::format("a value of no state, {}",
-                                          Shown(*kept, promised.from ? valueAt(*promised.from) : std::nullopt)),
-                promised.from ? fmt::format("state {} on is proven", *promised.from) : "any state's may stand"));
+            const std::string proven =
+                promised.from ? fmt::format("state {} on is proven", *promised.from) : "any state's may stand";
+            if (!kept)
+                broken.push_back({"lost", fmt::format("{}: lost, where {}", key, proven)});
+            else if (keptState)
+                broken.push_back({"older", fmt::format("{}: of state {}, where {}", key, *keptState, proven)});
+            else
+                broken.push_back(
+                    {"of no state",
+                     fmt::format("{}: {}, where {}", key,
+                                 Shown(*kept, promised.from ? valueAt(*promised.from) : std::nullopt), proven)});
         }
         return broken;
+    }
+
+    /// How many keys the rows break the promise of, in each way, and the first of each.
+    static std::pair<std::string, std::string> Told(const std::vector<Broken>& a_broken) {
+        std::map<std::string, std::pair<int, std::string>> ways;
+        for (const Broken& key : a_broken) {
+            auto& [count, first] = ways[key.how];
+            if (count++ == 0)
+                first = key.what;
+        }
+        std::vector<std::string> how, what;
+        for (const auto& [way, told] : ways) {
+            how.push_back(way);
+            what.push_back(fmt::format("{} {}, among them {}", told.first, way, told.second));
+        }
+        return {fmt::format("{}", fmt::join(how, " and ")), fmt::format("{}", fmt::join(what, "; "))};
     }
 
     const Run& run() const { return m_run; }
@@ -532,6 +566,25 @@ private:
         return newest == Run::kSaves ? "log, the last save"
                : newest > 0          ? "log, an earlier save"
                                      : "log, its first run";
+    }
+
+    /// The fields of the log's header and of its frames' headers that start in those bytes, by where they start.
+    std::map<size_t, std::string> HeaderFields(size_t a_at, size_t a_size) const {
+        constexpr const char* kLogFields[] = {"the magic number", "the format",      "the page size", "the checkpoint",
+                                              "the first salt",   "the second salt", "the first sum", "the second sum"};
+        constexpr const char* kFrameFields[] = {
+            "page number", "size after its commit", "first salt", "second salt", "first sum", "second sum"};
+        std::map<size_t, std::string> fields;
+        for (size_t field = 0; field < 8; ++field)
+            fields[4 * field] = fmt::format("{} of the log", kLogFields[field]);
+        for (size_t at = kLogHeaderSize; at + m_run.frameSize <= m_run.log.size(); at += m_run.frameSize) {
+            for (size_t field = 0; field < 6; ++field)
+                fields[at + 4 * field] =
+                    fmt::format("the {} of frame {}", kFrameFields[field], (at - kLogHeaderSize) / m_run.frameSize);
+        }
+        std::erase_if(fields,
+                      [&](const auto& a_field) { return a_field.first < a_at || a_field.first + 4 > a_at + a_size; });
+        return fields;
     }
 
     std::string PageKind(std::uint32_t a_page) const {
@@ -605,14 +658,13 @@ TEST_P(DamagedSectors, EachKeepsTheNewestValueThatItsBytesProveAndTakesASave) {
         StartAndSave(file);
         PreferenceValues live = ReadWithItsLog(file);
         EXPECT_THAT(live, Contains(Pair(kSavedAfterwards, PreferenceValue(std::string("kept")))));
-        const std::vector<std::string> broken = sweep.BrokenBy(promise, live);
+        const std::vector<Sweep::Broken> broken = sweep.BrokenBy(promise, live);
         if (!broken.empty()) {
-            ADD_FAILURE() << broken.size() << " keys broken, among them " << broken.front();
-            const std::string kind =
-                fmt::format("{}: {}", damage.kind, broken.front().substr(broken.front().find(':') + 2, 5));
-            auto& [count, first] = failures[kind];
+            const auto [how, what] = Sweep::Told(broken);
+            ADD_FAILURE() << what;
+            auto& [count, first] = failures[fmt::format("{}: {}", damage.kind, how)];
             if (count++ == 0)
-                first = fmt::format("{}: {} keys, among them {}", damage.name, broken.size(), broken.front());
+                first = fmt::format("{}: {}", damage.name, what);
         }
     }
     fmt::print(
