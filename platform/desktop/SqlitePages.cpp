@@ -338,6 +338,7 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
         std::uint32_t commit = 0;  // The size of the database after the transaction that it ends; 0 for none.
         std::size_t at = 0;        // Of the frame's header.
         bool bSummed = false;      // Its sum runs on from the one before it.
+        bool bAsSqlite = false;    // Its stored sum is also the one worked out over it, as SQLite checks it.
         LogSum seed;               // The sum stored before it.
     };
     std::vector<Seen> seen;
@@ -352,14 +353,20 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
             return a_sum;
         };
         LogSum sum = summed(stored);
-        bool bWhole = sum.Matches(frame, 16);
+        bool bWhole = sum.Matches(frame, 16), bFromWorkedOut = false;
         if (!bWhole && !(computed == stored)) {
             const LogSum other = summed(computed);
-            bWhole = other.Matches(frame, 16);
+            bWhole = bFromWorkedOut = other.Matches(frame, 16);
             if (bWhole)
                 sum = other;
         }
-        seen.push_back({Big32(frame, 0), Big32(frame, 4), at, bWhole && Big32(frame, 0) != 0, stored});
+        const bool bNamesAPage = Big32(frame, 0) != 0;
+        seen.push_back({Big32(frame, 0), Big32(frame, 4), at, bWhole && bNamesAPage,
+                        bWhole && !bFromWorkedOut && bNamesAPage, stored});
+        // A frame whose own stored sum is the damage is whole too: the next one runs on from the sum worked out over
+        // it.
+        if (bFromWorkedOut && seen.size() >= 2 && seen[seen.size() - 2].page != 0)
+            seen[seen.size() - 2].bSummed = true;
         carried.push_back(SaltsAt(frame, 8));
         computed = sum;
         stored = LogSum::Stored(a_bBigEndian, frame, 16);
@@ -404,7 +411,7 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
     // salts, and nothing where the header is not whole.
     std::size_t sqliteEnd = 0;
     for (std::size_t frame = 0;
-         reading.bHeaderWhole && frame < seen.size() && seen[frame].bSummed && carried[frame + 1] == carried[0];
+         reading.bHeaderWhole && frame < seen.size() && seen[frame].bAsSqlite && carried[frame + 1] == carried[0];
          ++frame) {
         if (seen[frame].commit != 0)
             sqliteEnd = frame + 1;
