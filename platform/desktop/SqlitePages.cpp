@@ -643,6 +643,8 @@ public:
     /// No cell starts in the second half of a page. The cells of a page fill it from its end, so these may be pages of
     /// half the size or less, read two or more at a time: the first of each pair as a page, the rest not at all.
     bool LeavesTheSecondHalvesEmpty() const { return m_furthestCell < m_usable / 2; }
+    /// The pages with a cell whose chain of overflow pages runs into one whose newest bytes are unknown.
+    const std::unordered_set<std::uint32_t>& LeadingToUnknownBytes() const { return m_leadingToUnknown; }
 
 private:
     /// An overflow page belongs to one cell, so it is read for at most two: a damaged link may lead one more into the
@@ -650,6 +652,7 @@ private:
     static constexpr std::uint8_t kMostReadsOfAnOverflowPage = 2;
 
     void ReadPage(std::uint32_t a_number, Bytes a_page) {
+        m_page = a_number;
         const std::size_t start = a_number == 1 ? kFileHeaderSize : 0;
         if (a_page.size() < start + 8)
             return;
@@ -747,6 +750,8 @@ private:
             const Bytes page = m_image.Page(next);
             const std::size_t take = std::min<std::uint64_t>(a_size - payload.size(), perOverflow);
             const Version version = m_image.VersionOf(next);
+            if (version.bStale)
+                m_leadingToUnknown.insert(m_page);
             if (page.size() < 4 + take || m_image.IsFree(next) || !seen.insert(next).second || version.bStale ||
                 (a_version.bStale && version.number > a_version.number) ||
                 ++m_overflowReads[next] > kMostReadsOfAnOverflowPage)
@@ -768,6 +773,8 @@ private:
     std::size_t m_accounted = 0;
     std::size_t m_furthestCell = 0;
     std::unordered_set<std::uint32_t> m_chained;
+    std::uint32_t m_page = 0;
+    std::unordered_set<std::uint32_t> m_leadingToUnknown;
     Reading m_reading;
 };
 
@@ -875,6 +882,13 @@ std::string Mended(const fs::path& a_file) {
         const LogReading reading = log ? ReadLog(*log) : LogReading{};
         // The header's page size may be damaged, and the pages may read best by another.
         std::uint32_t pageSize = Read(*file, log ? std::optional<Bytes>(*log) : std::nullopt).pageSize;
+        std::unordered_set<std::uint32_t> leadingToUnknown;
+        if (!reading.frames.empty()) {
+            const Image read(*file, *log, reading, reading.pageSize, true);
+            Reader reader(read);
+            reader.Read();
+            leadingToUnknown = reader.LeadingToUnknownBytes();
+        }
         std::string image = std::move(*file);
         if (!reading.frames.empty()) {
             pageSize = reading.pageSize;
@@ -895,6 +909,13 @@ std::string Mended(const fs::path& a_file) {
                     image.replace(at, pageSize, pageSize, '\xFF');
                 else if (version.at != Bytes::npos)
                     image.replace(at, pageSize, *log, version.at, pageSize);
+            }
+            // SQLite reads the last overflow page of a value without a look at its link, so a value that ends in a page
+            // laid out as above would read as its bytes: the page of its cell is refused too. The page reader gives its
+            // other cells.
+            for (const std::uint32_t page : leadingToUnknown) {
+                if (page <= pages)
+                    image.replace(std::size_t{page - 1} * pageSize, pageSize, pageSize, '\xFF');
             }
         }
         if (image.size() >= kFileHeaderSize && IsPageSize(pageSize)) {
