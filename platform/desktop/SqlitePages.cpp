@@ -213,7 +213,7 @@ public:
     /// The page number that a frame's stored sum vouches for, were the number the only damage, where one does: each
     /// part of the sum moves by a fixed multiple of the change in the first word, and that change can be solved for.
     /// Damage elsewhere gives a number too, often: a change of a high byte has many low bits zero, which leaves most of
-    /// the sum's bits unchanged. So it is asked for only where the stored number cannot be right.
+    /// the sum's bits unchanged. So it stands in only for a stored number that cannot be right.
     std::optional<std::uint32_t> PageThatTheSumNames(Bytes a_frame) const {
         LogSum zero = *this, one = *this;
         zero.AddWords(0, Word(a_frame, 4));
@@ -401,12 +401,16 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
             read.page = read.commit = 0;
             continue;
         }
-        // A page beyond every size that a commit gives is a damaged number.
-        if (read.bSummed || (read.page != 0 && read.page <= mostPages))
+        if (read.bSummed)
             continue;
+        // A page beyond every size that a commit gives is a damaged number. Where the sum names another page than the
+        // frame, either may be the damage: a change elsewhere often gives a number too, as a change of a high byte
+        // leaves most of the sum's bits unchanged. The page is then unknown.
         const auto named = read.seed.PageThatTheSumNames(a_log.substr(read.at, frameSize));
-        if (named && *named != 0 && *named <= mostPages)
-            read.page = *named;
+        if (read.page == 0 || read.page > mostPages)
+            read.page = named && *named != 0 && *named <= mostPages ? *named : 0;
+        else if (named && *named != read.page && *named != 0 && *named <= mostPages)
+            read.page = 0;
     }
 
     // SQLite reads up to the last commit before the first frame that is not whole or does not carry the header's
@@ -575,9 +579,8 @@ public:
     /// Whether a save whose frame of an unknown page lies between the two versions: that page may be either of the
     /// two, given as it was before, so that the one may name what the save gave to another.
     bool IsASaveOfAnUnknownPageBetween(const Version& a_one, const Version& a_other) const {
-        return std::ranges::any_of(m_blindFrom, [&](std::size_t a_from) {
-            return (a_one.number >= a_from) != (a_other.number >= a_from);
-        });
+        return std::ranges::any_of(
+            m_blindFrom, [&](std::size_t a_from) { return (a_one.number >= a_from) != (a_other.number >= a_from); });
     }
     Version VersionOf(std::uint32_t a_page) const {
         const auto found = m_fromLog.find(a_page);

@@ -1160,7 +1160,9 @@ TEST(SqlitePages, TheMendedFileHoldsNoValueThatNoSaveStored) {
                 files.log.replace(FrameAt(frame), 4, std::string(4, '\0'));
             const std::vector<TableRow> mended = MendedRows(files);
             EXPECT_EQ(std::ranges::count_if(mended,
-                                            [&](auto& a_row) { return !stored.contains({a_row.key, a_row.value}); }),
+                                            [&](auto& a_row) {
+                                                return !stored.contains({a_row.key, a_row.value});
+                                            }),
                       0)
                 << name;
         }
@@ -1169,14 +1171,16 @@ TEST(SqlitePages, TheMendedFileHoldsNoValueThatNoSaveStored) {
     // A save that gives a long value its new bytes in the overflow pages of the old one, with the frame of the page
     // that holds its cell damaged, and a later save torn after its first frame.
     Saves small;
-    small.Execute(fmt::format("INSERT INTO preferences VALUES('a', 1), ('long', '{}'), ('z', 2)", std::string(9000, 'a')));
+    small.Execute(
+        fmt::format("INSERT INTO preferences VALUES('a', 1), ('long', '{}'), ('z', 2)", std::string(9000, 'a')));
     const Files old = small.Now();
     small.Execute(fmt::format("INSERT OR REPLACE INTO preferences VALUES('long', '{}')", std::string(9000, 'b')));
     const Files replaced = small.Now();
     small.Execute(fmt::format("INSERT OR REPLACE INTO preferences VALUES('z', '{}')", std::string(9000, 'z')));
     Files files = small.Now();
     const std::vector<FrameHeader> frames = FramesOf(replaced.log);
-    const auto leaf = std::ranges::find(frames.begin() + FramesOf(old.log).size(), frames.end(), 2u, &FrameHeader::page);
+    const auto leaf =
+        std::ranges::find(frames.begin() + FramesOf(old.log).size(), frames.end(), 2u, &FrameHeader::page);
     ASSERT_NE(leaf, frames.end());
     files.log[FrameAt(leaf - frames.begin()) + 24 + 1000] ^= 0x20;
     files.log.resize(FrameAt(frames.size() + 1));
