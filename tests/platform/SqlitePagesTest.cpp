@@ -1016,6 +1016,29 @@ std::vector<TableRow> MendedRows(const Files& a_files) {
     return rows;
 }
 
+/// What the live file holds, as SQLite reads it, once the store has started on the files, found them damaged, kept
+/// them aside and salvaged them.
+PreferenceValues AsTheStoreKeepsIt(const Files& a_files) {
+    const TempFolder folder;
+    const fs::path file = folder / "preferences.db";
+    a_files.WriteTo(file);
+    RecordedLog log;
+    SqlitePreferenceStore(file).Load();
+    EXPECT_EQ(log.Count("write-ahead log is damaged"), 1);
+    EXPECT_EQ(Bytes(fs::path(file) += ".damaged-wal"), a_files.log);
+    PreferenceValues live;
+    for (const TableRow& row : AsSqliteReadsIt({Bytes(file), Bytes(LogOf(file))}).rows)
+        live.emplace(row.key, row.value);
+    return live;
+}
+
+PreferenceValues ValuesOf(const std::vector<TableRow>& a_rows) {
+    PreferenceValues values;
+    for (const TableRow& row : a_rows)
+        values.emplace(row.key, row.value);
+    return values;
+}
+
 }  // namespace
 
 // A header that a lost or damaged write left wrong: its frames still tell their own log, and every save in it holds.
@@ -1049,6 +1072,7 @@ TEST(SqlitePages, TheFramesOfALogTellItWhateverItsHeaderSays) {
         EXPECT_TRUE(SqlitePages::LogBytesAreDamaged(files.log)) << name;
         EXPECT_TRUE(mended == healthy.rows) << name << ": " << mended.size() << " rows read mended";
     }
+    EXPECT_TRUE(AsTheStoreKeepsIt(cases[0].second) == ValuesOf(healthy.rows));
 }
 
 // Every commit is synced before the next save writes to the log, so a frame of a later save shows that the save
@@ -1094,6 +1118,17 @@ TEST(SqlitePages, AFrameOfALaterSaveProvesTheSaveBeforeIt) {
         }
         EXPECT_EQ(KeysOf(rows), KeysOf(after.rows)) << name;
         EXPECT_TRUE(SqlitePages::LogBytesAreDamaged(files.log)) << name;
+        if (frame == firstOfSecond + 1) {
+            const PreferenceValues live = AsTheStoreKeepsIt(files);
+            EXPECT_EQ(std::ranges::count_if(notOnIt,
+                                            [&](auto& a_row) {
+                                                const auto kept = live.find(a_row.key);
+                                                return kept == live.end() || kept->second != a_row.value;
+                                            }),
+                      0)
+                << name << ": values of whole frames that the store lost";
+            EXPECT_EQ(KeysOf(after.rows).size(), live.size()) << name;
+        }
     }
 }
 
@@ -1135,6 +1170,11 @@ TEST(SqlitePages, AFrameOfAnEarlierRunOfTheLogNeverWinsOverTheFile) {
             << "values older than the file's";
     }
     EXPECT_EQ(KeysOf(Read(files).rows), KeysOf(checkpointed.rows));
+
+    const PreferenceValues live = AsTheStoreKeepsIt(files);
+    EXPECT_EQ(live.size(), KeysOf(checkpointed.rows).size());
+    EXPECT_EQ(std::ranges::count_if(live, [&](auto& a_row) { return !allowed.contains(a_row); }), 0)
+        << "values older than the file's, in the store";
 }
 
 // Where a frame's bytes are unknown, SQLite would read the page's older version, whose cells may name overflow pages
