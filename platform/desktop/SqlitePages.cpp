@@ -297,14 +297,14 @@ Salts SaltsAt(Bytes a_bytes, std::size_t a_at) {
 /// lost write of the first sector gives the header and the first frame of the run before, and the frames after them
 /// still carry the current salts. With none carried twice, the first frame's, else the header's.
 std::optional<Salts> CurrentSalts(const std::vector<Salts>& a_carried) {
+    std::unordered_map<std::uint64_t, std::size_t> places;
+    for (const Salts& salts : a_carried)
+        ++places[std::uint64_t{salts.first} << 32 | salts.second];
     std::optional<Salts> latest;
-    for (std::size_t place = 0; place < a_carried.size(); ++place) {
-        const Salts& salts = a_carried[place];
-        if (salts.IsNone() || (latest && !salts.IsLaterThan(*latest)) ||
-            std::find(a_carried.begin() + static_cast<std::ptrdiff_t>(place) + 1, a_carried.end(), salts) ==
-                a_carried.end())
-            continue;
-        latest = salts;
+    for (const auto& [both, count] : places) {
+        const Salts salts{static_cast<std::uint32_t>(both >> 32), static_cast<std::uint32_t>(both)};
+        if (count >= 2 && !salts.IsNone() && (!latest || salts.IsLaterThan(*latest)))
+            latest = salts;
     }
     if (latest)
         return latest;
