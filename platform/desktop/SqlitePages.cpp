@@ -720,6 +720,17 @@ private:
             if (!bNew && m_rowFrom[row].number > m_rowFrom[found->second].number)
                 found->second = row;
         }
+        // A key, too, is in one row; but the salvage chooses between the rows of a key, so here they are only kept
+        // from SQLite's reading of the mended file, which would give the older alone.
+        std::unordered_map<std::string_view, std::size_t> newestOfKey;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            std::size_t& number = newestOfKey[rows[row].key];
+            number = std::max(number, m_rowFrom[row].number);
+        }
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (m_rowFrom[row].number < newestOfKey.at(rows[row].key))
+                m_leadingToUnknown.insert(m_rowFrom[row].page);
+        }
         std::vector<TableRow> kept;
         for (std::size_t row = 0; row < rows.size(); ++row) {
             if (m_rowFrom[row].number >= m_rowFrom[newest.at(rows[row].rowid)].number)
