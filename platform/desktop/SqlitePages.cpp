@@ -272,9 +272,58 @@ struct LogReading {
     bool bBeyondSqlite = false;
 };
 
+/// The salts of a run of the log, which its header and each of its frames carry.
+struct Salts {
+    std::uint32_t first = 0;  // One more at each restart of the log.
+    std::uint32_t second = 0;
+
+    bool operator==(const Salts&) const = default;
+    bool IsNone() const { return first == 0 && second == 0; }
+    /// Whether these are of a later run than `a_other`: every restart gives both anew, and the first one more.
+    bool IsLaterThan(const Salts& a_other) const {
+        return first != a_other.first && second != a_other.second &&
+               static_cast<std::int32_t>(first - a_other.first) > 0;
+    }
+};
+
+Salts SaltsAt(Bytes a_bytes, std::size_t a_at) {
+    return {Big32(a_bytes, a_at), Big32(a_bytes, a_at + 4)};
+}
+
+/// The salts of the current run: the latest that two places carry, the header counted as one, so that the damage of
+/// one place, which gives salts of its own, or a lost write, which gives those of an earlier run, decides nothing. A
+/// lost write of the first sector gives the header and the first frame of the run before, and the frames after them
+/// still carry the current salts. With none carried twice, the first frame's, else the header's.
+std::optional<Salts> CurrentSalts(const std::vector<Salts>& a_carried) {
+    std::optional<Salts> latest;
+    for (std::size_t place = 0; place < a_carried.size(); ++place) {
+        const Salts& salts = a_carried[place];
+        if (salts.IsNone() || (latest && !salts.IsLaterThan(*latest)) ||
+            std::find(a_carried.begin() + static_cast<std::ptrdiff_t>(place) + 1, a_carried.end(), salts) ==
+                a_carried.end())
+            continue;
+        latest = salts;
+    }
+    if (latest)
+        return latest;
+    for (std::size_t place : {1, 0}) {
+        if (place < a_carried.size() && !a_carried[place].IsNone())
+            return a_carried[place];
+    }
+    return std::nullopt;
+}
+
+/// Reads the log as it is laid out, with pages of one size and sums of one byte order.
+///
 /// Each frame is checked on its own: its sum runs on from the sum stored in the frame before it, or in the header for
 /// the first, so damage in one frame leaves the next one whole. Where a stored sum is itself damaged, the sum worked
 /// out over the frame before it, from its own start, stands in for it.
+///
+/// A frame is of the current run where it carries its salts, or where its sum runs on from a frame of the run (its
+/// salts are not summed). The run fills the log from its first frame up to the last frame of it: the frames between
+/// that are not of it are its own, damaged, whose header tells nothing. Every transaction of the run with a frame of
+/// the run after it was synced before that frame was written, so it is read, its damaged frames costing only the
+/// page versions that they held; the last is read only where all its frames are whole, as its sync may not have ended.
 LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) {
     LogReading reading{.pageSize = a_pageSize};
     const Bytes header = a_log.substr(0, kLogHeaderSize);
@@ -288,10 +337,11 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
         std::uint32_t page = 0;
         std::uint32_t commit = 0;  // The size of the database after the transaction that it ends; 0 for none.
         std::size_t at = 0;        // Of the frame's header.
-        bool bSummed = false;
-        LogSum seed;  // The sum stored before it.
+        bool bSummed = false;      // Its sum runs on from the one before it.
+        LogSum seed;               // The sum stored before it.
     };
     std::vector<Seen> seen;
+    std::vector<Salts> carried{SaltsAt(header, 16)};
     const std::size_t frameSize = kFrameHeaderSize + a_pageSize;
     LogSum stored = LogSum::Stored(a_bBigEndian, header, 24);
     for (std::size_t at = kLogHeaderSize; at + frameSize <= a_log.size(); at += frameSize) {
@@ -310,83 +360,92 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
                 sum = other;
         }
         seen.push_back({Big32(frame, 0), Big32(frame, 4), at, bWhole && Big32(frame, 0) != 0, stored});
+        carried.push_back(SaltsAt(frame, 8));
         computed = sum;
         stored = LogSum::Stored(a_bBigEndian, frame, 16);
     }
-
-    // The salts tell this log's frames from those that an earlier one left beyond its end, which are whole too. They
-    // are summed in the header, not in the frames: where the header is damaged, they are those of the first whole
-    // frame, as long as it shares one of the two with the header, so that a header of another log lends no frames.
-    std::optional<Bytes> salts;
-    if (bSummed) {
-        salts = header.substr(16, 8);
-    } else {
-        for (const Seen& frame : seen) {
-            const Bytes carried = a_log.substr(frame.at + 8, 8);
-            if (frame.bSummed &&
-                (carried.substr(0, 4) == header.substr(16, 4) || carried.substr(4) == header.substr(20, 4))) {
-                salts = carried;
-                break;
-            }
-        }
-    }
-    if (!salts)
+    const std::optional<Salts> current = CurrentSalts(carried);
+    if (!current)
         return reading;
-    // A frame whose sum runs on from one of this log's is this log's too, whatever its salts say: SQLite takes their
-    // damage for the end of the log, but the frame is whole.
-    std::vector<bool> whole, ours, salted;
-    std::uint32_t mostPages = 0;
-    for (const Seen& frame : seen) {
-        salted.push_back(a_log.substr(frame.at + 8, 8) == *salts);
-        ours.push_back(salted.back() || (frame.bSummed && (ours.empty() || ours.back())));
-        whole.push_back(frame.bSummed && ours.back());
+
+    // The header counts as the place before the first frame.
+    std::vector<bool> ours, whole;
+    std::size_t runEnd = 0;
+    for (std::size_t frame = 0; frame < seen.size(); ++frame) {
+        const bool bBeforeIsOurs = frame == 0 ? carried[0] == *current : ours.back();
+        ours.push_back(carried[frame + 1] == *current || (seen[frame].bSummed && bBeforeIsOurs));
+        whole.push_back(ours.back() && seen[frame].bSummed);
         reading.wholeFrames += whole.back();
-        if (whole.back())
-            mostPages = std::max(mostPages, frame.commit);
+        if (ours.back())
+            runEnd = frame + 1;
     }
-    // A page beyond every size that a commit gives is a damaged number.
-    for (Seen& frame : seen) {
-        if (frame.bSummed || (frame.page != 0 && frame.page <= mostPages))
+    ours.resize(runEnd);
+    std::uint32_t mostPages = 0;
+    for (std::size_t frame = 0; frame < runEnd; ++frame) {
+        if (whole[frame])
+            mostPages = std::max(mostPages, seen[frame].commit);
+    }
+    for (std::size_t frame = 0; frame < runEnd; ++frame) {
+        Seen& read = seen[frame];
+        // The header of a frame that is not of the run names no page of it, and ends none of its transactions.
+        if (!ours[frame]) {
+            read.page = read.commit = 0;
             continue;
-        const auto named = frame.seed.PageThatTheSumNames(a_log.substr(frame.at, frameSize));
+        }
+        // A page beyond every size that a commit gives is a damaged number.
+        if (read.bSummed || (read.page != 0 && read.page <= mostPages))
+            continue;
+        const auto named = read.seed.PageThatTheSumNames(a_log.substr(read.at, frameSize));
         if (named && *named != 0 && *named <= mostPages)
-            frame.page = *named;
+            read.page = *named;
     }
 
-    // SQLite reads up to the last commit before the first frame that is not whole, and nothing where the header is not.
+    // SQLite reads up to the last commit before the first frame that is not whole or does not carry the header's
+    // salts, and nothing where the header is not whole.
     std::size_t sqliteEnd = 0;
-    for (std::size_t frame = 0; reading.bHeaderWhole && frame < seen.size() && whole[frame] && salted[frame]; ++frame) {
+    for (std::size_t frame = 0;
+         reading.bHeaderWhole && frame < seen.size() && seen[frame].bSummed && carried[frame + 1] == carried[0];
+         ++frame) {
         if (seen[frame].commit != 0)
             sqliteEnd = frame + 1;
     }
-    // Here every committed transaction is read. One whose frames are not all whole, with a whole commit after it, was
-    // committed and synced before the next began, so it was damaged later: its whole frames are the newest whole
-    // versions of their pages, and give their rows, while the page of a damaged frame is read as the transactions
-    // before left it. The last transaction is dropped unless it is whole, as its sync may not have ended. A damaged
-    // frame of this log that names a size after a commit ends its transaction too: only the last frame of one does,
-    // and a frame torn by a power cut has either its own header, which names none, or an earlier log's, whose salts
-    // differ.
-    std::vector<std::size_t> ends;
-    std::size_t end = 0;
-    for (std::size_t frame = 0; frame < seen.size(); ++frame) {
-        if (seen[frame].commit != 0 && ours[frame]) {
-            ends.push_back(frame);
-            if (whole[frame])
-                end = ends.size();
+    // Only a frame of the run that names a size ends a transaction: the last frame of one does, and a frame torn by a
+    // power cut has either its own header, which names none, or an earlier run's, which is not of the run.
+    std::size_t lastCommit = 0, endOfTheLast = 0;  // Counted in frames up to the end of each.
+    for (std::size_t frame = 0; frame < runEnd; ++frame) {
+        if (seen[frame].commit != 0) {
+            lastCommit = endOfTheLast;
+            endOfTheLast = frame + 1;
         }
     }
-    if (end == 0)
-        return reading;
-    ends.resize(end);
-    end = ends.back() + 1;
-    const std::size_t lastStart = ends.size() > 1 ? ends[ends.size() - 2] + 1 : 0;
-    if (!std::all_of(whole.begin() + static_cast<std::ptrdiff_t>(lastStart),
+    std::size_t end = endOfTheLast;
+    if (end == runEnd &&
+        !std::all_of(whole.begin() + static_cast<std::ptrdiff_t>(lastCommit),
                      whole.begin() + static_cast<std::ptrdiff_t>(end), [](bool a_whole) { return a_whole; }))
-        end = lastStart;
+        end = lastCommit;
+    // SQLite misses a save where a whole frame that is read here lies beyond its end, and reads frames of another run
+    // where the header is not the current run's.
+    reading.bBeyondSqlite =
+        std::any_of(whole.begin() + static_cast<std::ptrdiff_t>(std::min(sqliteEnd, end)),
+                    whole.begin() + static_cast<std::ptrdiff_t>(end), [](bool a_whole) { return a_whole; }) ||
+        (sqliteEnd > 0 && carried[0] != *current);
     if (end == 0)
         return reading;
+    // The size after the last transaction read. Where its commit frame is damaged, the size that it names may be the
+    // damage: a transaction that grows the database writes the pages that it adds, so the size is at most the one
+    // that the whole commit before it names or the last page that a whole frame since gives.
     reading.pageCount = seen[end - 1].commit;
-    reading.bBeyondSqlite = end > sqliteEnd;
+    if (!whole[end - 1]) {
+        std::uint32_t most = 0;
+        for (std::size_t frame = end - 1; frame-- > 0;) {
+            if (whole[frame] && seen[frame].commit != 0) {
+                reading.pageCount = std::min(reading.pageCount, std::max(most, seen[frame].commit));
+                break;
+            }
+            if (whole[frame])
+                most = std::max(most, seen[frame].page);
+        }
+    }
     for (std::size_t frame = 0; frame < end; ++frame)
         reading.frames.push_back(
             {seen[frame].page, seen[frame].at + kFrameHeaderSize, whole[frame], seen[frame].commit});
@@ -399,6 +458,8 @@ std::unordered_map<std::uint32_t, Version> Versions(const LogReading& a_reading)
     std::unordered_map<std::uint32_t, Version> versions;
     for (std::size_t frame = 0; frame < a_reading.frames.size(); ++frame) {
         const Frame& read = a_reading.frames[frame];
+        if (read.page == 0)  // A damaged number, which names no page.
+            continue;
         if (read.bWhole)
             versions[read.page] = {.at = read.at, .number = frame + 1};
         else
@@ -445,7 +506,7 @@ LogReading ReadLog(Bytes a_log) {
     const std::uint32_t firstSize = IsPageSize(stated) ? stated : kUsualPageSize;
     const bool bFirstOrder = (magic & ~1u) == kLogMagic && (magic & 1);
     LogReading best = ReadFrames(a_log, firstSize, bFirstOrder);
-    if (best.bHeaderWhole)
+    if (best.bHeaderWhole && best.wholeFrames > 0)
         return best;
     for (const bool bBigEndian : {false, true}) {
         for (std::uint32_t size = kLeastPageSize; size <= kLargestPageSize; size *= 2) {
