@@ -338,6 +338,7 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
         std::uint32_t commit = 0;  // The size of the database after the transaction that it ends; 0 for none.
         std::size_t at = 0;        // Of the frame's header.
         bool bSummed = false;      // Its sum runs on from the one before it.
+        bool bAsSqlite = false;    // Its stored sum is also the one worked out over it, as SQLite checks it.
         LogSum seed;               // The sum stored before it.
     };
     std::vector<Seen> seen;
@@ -352,14 +353,20 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
             return a_sum;
         };
         LogSum sum = summed(stored);
-        bool bWhole = sum.Matches(frame, 16);
+        bool bWhole = sum.Matches(frame, 16), bFromWorkedOut = false;
         if (!bWhole && !(computed == stored)) {
             const LogSum other = summed(computed);
-            bWhole = other.Matches(frame, 16);
+            bWhole = bFromWorkedOut = other.Matches(frame, 16);
             if (bWhole)
                 sum = other;
         }
-        seen.push_back({Big32(frame, 0), Big32(frame, 4), at, bWhole && Big32(frame, 0) != 0, stored});
+        const bool bNamesAPage = Big32(frame, 0) != 0;
+        seen.push_back({Big32(frame, 0), Big32(frame, 4), at, bWhole && bNamesAPage,
+                        bWhole && !bFromWorkedOut && bNamesAPage, stored});
+        // A frame whose own stored sum is the damage is whole too: the next one runs on from the sum worked out over
+        // it.
+        if (bFromWorkedOut && seen.size() >= 2 && seen[seen.size() - 2].page != 0)
+            seen[seen.size() - 2].bSummed = true;
         carried.push_back(SaltsAt(frame, 8));
         computed = sum;
         stored = LogSum::Stored(a_bBigEndian, frame, 16);
@@ -404,7 +411,7 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
     // salts, and nothing where the header is not whole.
     std::size_t sqliteEnd = 0;
     for (std::size_t frame = 0;
-         reading.bHeaderWhole && frame < seen.size() && seen[frame].bSummed && carried[frame + 1] == carried[0];
+         reading.bHeaderWhole && frame < seen.size() && seen[frame].bAsSqlite && carried[frame + 1] == carried[0];
          ++frame) {
         if (seen[frame].commit != 0)
             sqliteEnd = frame + 1;
@@ -636,6 +643,8 @@ public:
     /// No cell starts in the second half of a page. The cells of a page fill it from its end, so these may be pages of
     /// half the size or less, read two or more at a time: the first of each pair as a page, the rest not at all.
     bool LeavesTheSecondHalvesEmpty() const { return m_furthestCell < m_usable / 2; }
+    /// The pages with a cell whose chain of overflow pages runs into one whose newest bytes are unknown.
+    const std::unordered_set<std::uint32_t>& LeadingToUnknownBytes() const { return m_leadingToUnknown; }
 
 private:
     /// An overflow page belongs to one cell, so it is read for at most two: a damaged link may lead one more into the
@@ -643,6 +652,7 @@ private:
     static constexpr std::uint8_t kMostReadsOfAnOverflowPage = 2;
 
     void ReadPage(std::uint32_t a_number, Bytes a_page) {
+        m_page = a_number;
         const std::size_t start = a_number == 1 ? kFileHeaderSize : 0;
         if (a_page.size() < start + 8)
             return;
@@ -740,6 +750,8 @@ private:
             const Bytes page = m_image.Page(next);
             const std::size_t take = std::min<std::uint64_t>(a_size - payload.size(), perOverflow);
             const Version version = m_image.VersionOf(next);
+            if (version.bStale)
+                m_leadingToUnknown.insert(m_page);
             if (page.size() < 4 + take || m_image.IsFree(next) || !seen.insert(next).second || version.bStale ||
                 (a_version.bStale && version.number > a_version.number) ||
                 ++m_overflowReads[next] > kMostReadsOfAnOverflowPage)
@@ -761,6 +773,8 @@ private:
     std::size_t m_accounted = 0;
     std::size_t m_furthestCell = 0;
     std::unordered_set<std::uint32_t> m_chained;
+    std::uint32_t m_page = 0;
+    std::unordered_set<std::uint32_t> m_leadingToUnknown;
     Reading m_reading;
 };
 
@@ -868,6 +882,13 @@ std::string Mended(const fs::path& a_file) {
         const LogReading reading = log ? ReadLog(*log) : LogReading{};
         // The header's page size may be damaged, and the pages may read best by another.
         std::uint32_t pageSize = Read(*file, log ? std::optional<Bytes>(*log) : std::nullopt).pageSize;
+        std::unordered_set<std::uint32_t> leadingToUnknown;
+        if (!reading.frames.empty()) {
+            const Image read(*file, *log, reading, reading.pageSize, true);
+            Reader reader(read);
+            reader.Read();
+            leadingToUnknown = reader.LeadingToUnknownBytes();
+        }
         std::string image = std::move(*file);
         if (!reading.frames.empty()) {
             pageSize = reading.pageSize;
@@ -888,6 +909,13 @@ std::string Mended(const fs::path& a_file) {
                     image.replace(at, pageSize, pageSize, '\xFF');
                 else if (version.at != Bytes::npos)
                     image.replace(at, pageSize, *log, version.at, pageSize);
+            }
+            // SQLite reads the last overflow page of a value without a look at its link, so a value that ends in a page
+            // laid out as above would read as its bytes: the page of its cell is refused too. The page reader gives its
+            // other cells.
+            for (const std::uint32_t page : leadingToUnknown) {
+                if (page <= pages)
+                    image.replace(std::size_t{page - 1} * pageSize, pageSize, pageSize, '\xFF');
             }
         }
         if (image.size() >= kFileHeaderSize && IsPageSize(pageSize)) {

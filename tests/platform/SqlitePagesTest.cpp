@@ -518,9 +518,14 @@ TEST(SqlitePages, ReadEveryCommittedTransactionOfTheLogWhoseFramesAreWhole) {
             else if (part == 10 || part == 15)  // The salts are not summed, and the frame's sum runs on from the last.
                 expectState(files, commits.back() + 1, true, name);
             else if (*commit == commits.back() && (part != 6 || frame == *commit)) {
-                // The last, which a cut may tear, unless a frame of the next transaction shows that it was synced.
-                expectState({files.database, files.log.substr(0, 32 + (*commit + 1) * kFrameSize)}, before, false,
-                            name + " with nothing after the last commit");
+                // The last, which a cut may tear, unless a frame of the next transaction shows that it was synced. A
+                // damaged sum before its commit frame is no more than that: the next frame runs on from the sum worked
+                // out over its frame.
+                const Files cut{files.database, files.log.substr(0, 32 + (*commit + 1) * kFrameSize)};
+                if (part == 19 && frame != *commit)
+                    expectState(cut, commits.back() + 1, true, name + " with nothing after the last commit");
+                else
+                    expectState(cut, before, false, name + " with nothing after the last commit");
                 expectAllButThePage(files, frame, name);
             } else {  // A commit in the middle of the last can only be damage, and ends one that was committed.
                 expectAllButThePage(files, frame, name);
