@@ -675,6 +675,7 @@ TEST_P(DamagedSectors, EachKeepsTheNewestValueThatItsBytesProveAndTakesASave) {
         StartAndSave(file);
         PreferenceValues live = ReadWithItsLog(file);
         EXPECT_THAT(live, Contains(Pair(kSavedAfterwards, PreferenceValue(std::string("kept")))));
+        EXPECT_EQ(Sqlite(file).Texts("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
         const std::vector<Sweep::Broken> broken = sweep.BrokenBy(promise, live);
         if (!broken.empty()) {
             const auto [how, what] = Sweep::Told(broken);
