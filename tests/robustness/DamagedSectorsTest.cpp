@@ -659,16 +659,21 @@ TEST_P(DamagedSectors, EachKeepsTheNewestValueThatItsBytesProveAndTakesASave) {
     const Sweep& sweep = TheSweep();
     const std::vector<Case> cases = Sampled(sweep.Cases(), GetParam());
     std::map<std::string, std::pair<int, std::string>> failures;
-    int brokenBySqlite = 0, unprovable = 0;
+    int brokenBySqlite = 0, withOlder = 0, withAny = 0;
     for (const Case& damage : cases) {
-        SCOPED_TRACE(damage.name);
+        const Promise promise = sweep.PromisedBy(damage);
+        const auto count = [&](auto a_which) { return std::ranges::count_if(promise.keys, a_which); };
+        const auto older = count([](const auto& a_key) { return a_key.second.from < Run::kSaves; });
+        const auto none = count([](const auto& a_key) { return !a_key.second.from; });
+        // What the case lets stand: an older value, for the keys whose newest value its bytes do not prove.
+        SCOPED_TRACE(fmt::format("{}; {} keys may keep an older value, {} of them any", damage.name, older, none));
+        withOlder += older > 0;
+        withAny += none > 0;
         const TempFolder folder;
         const fs::path file = folder / "preferences.db";
         const std::string damaged = sweep.Damaged(damage);
         ASSERT_TRUE(WriteFile(file, damage.bInLog ? sweep.run().file : damaged) &&
                     WriteFile(file.string() + "-wal", damage.bInLog ? damaged : sweep.run().log));
-        Promise promise = sweep.PromisedBy(damage);
-        unprovable += std::ranges::any_of(promise.keys, [](const auto& a_key) { return !a_key.second.from; });
         brokenBySqlite += !sweep.BrokenBy(promise, ReadWithItsLog(file)).empty();
 
         RecordedLog recorded;
@@ -686,10 +691,10 @@ TEST_P(DamagedSectors, EachKeepsTheNewestValueThatItsBytesProveAndTakesASave) {
         }
     }
     fmt::print(
-        "{} damaged sectors of a log of {} frames, {} of them of the first run, and of a file of {} pages; {} "
-        "leave a value unprovable, and SQLite's own reading breaks {}\n",
+        "{} cases of damage to a log of {} frames, {} of them of the first run, and of a file of {} pages; {} "
+        "let some key keep an older value, {} any value, and SQLite's own reading breaks {}\n",
         cases.size(), sweep.run().frames.size() + sweep.run().staleFrames.size(), sweep.run().staleFrames.size(),
-        sweep.run().file.size() / sweep.run().pageSize, unprovable, brokenBySqlite);
+        sweep.run().file.size() / sweep.run().pageSize, withOlder, withAny, brokenBySqlite);
     for (const auto& [kind, failed] : failures)
         fmt::print("  {} cases of {}; the first: {}\n", failed.first, kind, failed.second);
 }
