@@ -213,7 +213,7 @@ public:
     /// The page number that a frame's stored sum vouches for, were the number the only damage, where one does: each
     /// part of the sum moves by a fixed multiple of the change in the first word, and that change can be solved for.
     /// Damage elsewhere gives a number too, often: a change of a high byte has many low bits zero, which leaves most of
-    /// the sum's bits unchanged. So it is asked for only where the stored number cannot be right.
+    /// the sum's bits unchanged. So it stands in only for a stored number that cannot be right.
     std::optional<std::uint32_t> PageThatTheSumNames(Bytes a_frame) const {
         LogSum zero = *this, one = *this;
         zero.AddWords(0, Word(a_frame, 4));
@@ -270,6 +270,8 @@ struct LogReading {
     std::uint32_t pageCount = 0;
     /// Some of them lie beyond the frame at which SQLite ends the log.
     bool bBeyondSqlite = false;
+    /// The place among the frames (from 1) of the first frame of each transaction with a frame whose page is unknown.
+    std::vector<std::size_t> blindFrom;
 };
 
 /// The salts of a run of the log, which its header and each of its frames carry.
@@ -399,12 +401,16 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
             read.page = read.commit = 0;
             continue;
         }
-        // A page beyond every size that a commit gives is a damaged number.
-        if (read.bSummed || (read.page != 0 && read.page <= mostPages))
+        if (read.bSummed)
             continue;
+        // A page beyond every size that a commit gives is a damaged number. Where the sum names another page than the
+        // frame, either may be the damage: a change elsewhere often gives a number too, as a change of a high byte
+        // leaves most of the sum's bits unchanged. The page is then unknown.
         const auto named = read.seed.PageThatTheSumNames(a_log.substr(read.at, frameSize));
-        if (named && *named != 0 && *named <= mostPages)
-            read.page = *named;
+        if (read.page == 0 || read.page > mostPages)
+            read.page = named && *named != 0 && *named <= mostPages ? *named : 0;
+        else if (named && *named != read.page && *named != 0 && *named <= mostPages)
+            read.page = 0;
     }
 
     // SQLite reads up to the last commit before the first frame that is not whole or does not carry the header's
@@ -453,9 +459,15 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
                 most = std::max(most, seen[frame].page);
         }
     }
-    for (std::size_t frame = 0; frame < end; ++frame)
+    std::size_t start = 0;
+    for (std::size_t frame = 0; frame < end; ++frame) {
         reading.frames.push_back(
             {seen[frame].page, seen[frame].at + kFrameHeaderSize, whole[frame], seen[frame].commit});
+        if (seen[frame].page == 0 && (reading.blindFrom.empty() || reading.blindFrom.back() != start + 1))
+            reading.blindFrom.push_back(start + 1);
+        if (seen[frame].commit != 0)
+            start = frame + 1;
+    }
     return reading;
 }
 
@@ -539,6 +551,7 @@ public:
         if (!a_reading.frames.empty() && a_reading.pageSize == m_pageSize) {
             m_pageCount = a_reading.pageCount;
             m_fromLog = Versions(a_reading);
+            m_blindFrom = a_reading.blindFrom;
         }
         for (std::uint64_t page = 1; page <= std::min<std::uint64_t>(filePages, m_pageCount); ++page)
             m_pages.push_back(static_cast<std::uint32_t>(page));
@@ -563,6 +576,12 @@ public:
     std::uint32_t UsableSize() const { return m_usableSize; }
     bool HasReserved() const { return m_usableSize != m_pageSize; }
     bool IsFree(std::uint32_t a_page) const { return m_free.contains(a_page); }
+    /// Whether a save whose frame of an unknown page lies between the two versions: that page may be either of the
+    /// two, given as it was before, so that the one may name what the save gave to another.
+    bool IsASaveOfAnUnknownPageBetween(const Version& a_one, const Version& a_other) const {
+        return std::ranges::any_of(
+            m_blindFrom, [&](std::size_t a_from) { return (a_one.number >= a_from) != (a_other.number >= a_from); });
+    }
     Version VersionOf(std::uint32_t a_page) const {
         const auto found = m_fromLog.find(a_page);
         return found == m_fromLog.end() ? Version{} : found->second;
@@ -609,6 +628,7 @@ private:
     std::uint32_t m_usableSize;
     std::uint32_t m_pageCount = std::numeric_limits<std::uint32_t>::max();
     std::unordered_map<std::uint32_t, Version> m_fromLog;
+    std::vector<std::size_t> m_blindFrom;
     std::vector<std::uint32_t> m_pages;
     std::unordered_set<std::uint32_t> m_free;
 };
@@ -750,9 +770,10 @@ private:
             const Bytes page = m_image.Page(next);
             const std::size_t take = std::min<std::uint64_t>(a_size - payload.size(), perOverflow);
             const Version version = m_image.VersionOf(next);
-            if (version.bStale)
+            const bool bUnknown = version.bStale || m_image.IsASaveOfAnUnknownPageBetween(a_version, version);
+            if (bUnknown)
                 m_leadingToUnknown.insert(m_page);
-            if (page.size() < 4 + take || m_image.IsFree(next) || !seen.insert(next).second || version.bStale ||
+            if (page.size() < 4 + take || m_image.IsFree(next) || !seen.insert(next).second || bUnknown ||
                 (a_version.bStale && version.number > a_version.number) ||
                 ++m_overflowReads[next] > kMostReadsOfAnOverflowPage)
                 return std::nullopt;
@@ -792,14 +813,15 @@ std::optional<std::string> LogBesides(const fs::path& a_file) {
 /// from pages that its whole frames give as they were after: those rows would be on neither. So the pages that the
 /// damaged transactions wrote are also read as they were before them, and give the rows of the keys that the reading
 /// has none of. A key that such a transaction deleted comes back with them, as it cannot be told from one that it
-/// moved; a stray row costs less than a lost one.
+/// moved; a stray row costs less than a lost one. Where one of them has a frame whose page is unknown, that page may be
+/// any, so every page is read as it was before.
 void AddWhatTheDamageMoved(Bytes a_file, Bytes a_log, const LogReading& a_reading, bool a_bHeedReserved,
                            Reading& a_best) {
     const auto before = BeforeTheDamage(a_reading);
     if (!before || a_reading.pageSize != a_best.pageSize)
         return;
     const Image image(a_file, a_log, before->first, a_best.pageSize, a_bHeedReserved);
-    Reading earlier = Reader(image, &before->second).Read();
+    Reading earlier = Reader(image, a_reading.blindFrom.empty() ? &before->second : nullptr).Read();
     std::unordered_set<std::string_view> keys;
     for (const TableRow& row : a_best.rows)
         keys.insert(row.key);

@@ -987,7 +987,8 @@ std::vector<TableRow> MendedRows(const Files& a_files) {
     a_files.WriteTo(folder / "mended.db");
     const std::string mended = SqlitePages::Mended(folder / "mended.db");
     EXPECT_FALSE(mended.empty());
-    Put(folder / "mended.db", mended);
+    const Files alone{mended, {}};
+    alone.WriteTo(folder / "mended.db");
     sqlite3* handle = nullptr;
     sqlite3_open_v2((folder / "mended.db").c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
     std::vector<TableRow> rows;
@@ -1013,6 +1014,29 @@ std::vector<TableRow> MendedRows(const Files& a_files) {
     sqlite3_finalize(statement);
     sqlite3_close(handle);
     return rows;
+}
+
+/// What the live file holds, as SQLite reads it, once the store has started on the files, found them damaged, kept
+/// them aside and salvaged them.
+PreferenceValues AsTheStoreKeepsIt(const Files& a_files) {
+    const TempFolder folder;
+    const fs::path file = folder / "preferences.db";
+    a_files.WriteTo(file);
+    RecordedLog log;
+    SqlitePreferenceStore(file).Load();
+    EXPECT_EQ(log.Count("write-ahead log is damaged"), 1);
+    EXPECT_EQ(Bytes(fs::path(file) += ".damaged-wal"), a_files.log);
+    PreferenceValues live;
+    for (const TableRow& row : AsSqliteReadsIt({Bytes(file), Bytes(LogOf(file))}).rows)
+        live.emplace(row.key, row.value);
+    return live;
+}
+
+PreferenceValues ValuesOf(const std::vector<TableRow>& a_rows) {
+    PreferenceValues values;
+    for (const TableRow& row : a_rows)
+        values.emplace(row.key, row.value);
+    return values;
 }
 
 }  // namespace
@@ -1048,6 +1072,7 @@ TEST(SqlitePages, TheFramesOfALogTellItWhateverItsHeaderSays) {
         EXPECT_TRUE(SqlitePages::LogBytesAreDamaged(files.log)) << name;
         EXPECT_TRUE(mended == healthy.rows) << name << ": " << mended.size() << " rows read mended";
     }
+    EXPECT_TRUE(AsTheStoreKeepsIt(cases[0].second) == ValuesOf(healthy.rows));
 }
 
 // Every commit is synced before the next save writes to the log, so a frame of a later save shows that the save
@@ -1093,6 +1118,17 @@ TEST(SqlitePages, AFrameOfALaterSaveProvesTheSaveBeforeIt) {
         }
         EXPECT_EQ(KeysOf(rows), KeysOf(after.rows)) << name;
         EXPECT_TRUE(SqlitePages::LogBytesAreDamaged(files.log)) << name;
+        if (frame == firstOfSecond + 1) {
+            const PreferenceValues live = AsTheStoreKeepsIt(files);
+            EXPECT_EQ(std::ranges::count_if(notOnIt,
+                                            [&](auto& a_row) {
+                                                const auto kept = live.find(a_row.key);
+                                                return kept == live.end() || kept->second != a_row.value;
+                                            }),
+                      0)
+                << name << ": values of whole frames that the store lost";
+            EXPECT_EQ(KeysOf(after.rows).size(), live.size()) << name;
+        }
     }
 }
 
@@ -1134,4 +1170,62 @@ TEST(SqlitePages, AFrameOfAnEarlierRunOfTheLogNeverWinsOverTheFile) {
             << "values older than the file's";
     }
     EXPECT_EQ(KeysOf(Read(files).rows), KeysOf(checkpointed.rows));
+
+    const PreferenceValues live = AsTheStoreKeepsIt(files);
+    EXPECT_EQ(live.size(), KeysOf(checkpointed.rows).size());
+    EXPECT_EQ(std::ranges::count_if(live, [&](auto& a_row) { return !allowed.contains(a_row); }), 0)
+        << "values older than the file's, in the store";
+}
+
+// Where a frame's bytes are unknown, SQLite would read the page's older version, whose cells may name overflow pages
+// that the same save gave to other values, or a page that the damage numbers 0: the mended file holds neither, and
+// SQLite reads from it no value that no save stored.
+TEST(SqlitePages, TheMendedFileHoldsNoValueThatNoSaveStored) {
+    Saves saves;
+    const Files first = saves.Save(0, 120, 0);
+    const Files second = saves.Save(0, 120, 1);
+    const Files third = saves.Save(120, 130, 0);
+    const AsSqliteReadsIt before(first), after(second), last(third);
+    const std::set<std::pair<std::string, PreferenceValue>> stored = Stored({&before, &after, &last});
+    const std::size_t firstOfSecond = FramesOf(first.log).size(), firstOfThird = FramesOf(second.log).size();
+    ASSERT_GT(firstOfThird, firstOfSecond + 3);
+
+    for (std::size_t frame = firstOfSecond; frame < firstOfThird; ++frame) {
+        for (const bool bNumberToo : {false, true}) {
+            const std::string name =
+                fmt::format("frame {} of the second save{}", frame - firstOfSecond, bNumberToo ? ", numbered 0" : "");
+            Files files = third;
+            files.log[FrameAt(frame) + 24 + 1000] ^= 0x20;
+            if (bNumberToo)
+                files.log.replace(FrameAt(frame), 4, std::string(4, '\0'));
+            const std::vector<TableRow> mended = MendedRows(files);
+            EXPECT_EQ(std::ranges::count_if(mended,
+                                            [&](auto& a_row) {
+                                                return !stored.contains({a_row.key, a_row.value});
+                                            }),
+                      0)
+                << name;
+        }
+    }
+
+    // A save that gives a long value its new bytes in the overflow pages of the old one, with the frame of the page
+    // that holds its cell damaged, and a later save torn after its first frame.
+    Saves small;
+    small.Execute(
+        fmt::format("INSERT INTO preferences VALUES('a', 1), ('long', '{}'), ('z', 2)", std::string(9000, 'a')));
+    const Files old = small.Now();
+    small.Execute(fmt::format("INSERT OR REPLACE INTO preferences VALUES('long', '{}')", std::string(9000, 'b')));
+    const Files replaced = small.Now();
+    small.Execute(fmt::format("INSERT OR REPLACE INTO preferences VALUES('z', '{}')", std::string(9000, 'z')));
+    Files files = small.Now();
+    const std::vector<FrameHeader> frames = FramesOf(replaced.log);
+    const auto leaf =
+        std::ranges::find(frames.begin() + FramesOf(old.log).size(), frames.end(), 2u, &FrameHeader::page);
+    ASSERT_NE(leaf, frames.end());
+    files.log[FrameAt(leaf - frames.begin()) + 24 + 1000] ^= 0x20;
+    files.log.resize(FrameAt(frames.size() + 1));
+    for (const TableRow& row : MendedRows(files))
+        EXPECT_TRUE(row.key != "long" || row.value == PreferenceValue(std::string(9000, 'a')) ||
+                    row.value == PreferenceValue(std::string(9000, 'b')))
+            << "a value made of two";
 }
