@@ -297,14 +297,14 @@ Salts SaltsAt(Bytes a_bytes, std::size_t a_at) {
 /// lost write of the first sector gives the header and the first frame of the run before, and the frames after them
 /// still carry the current salts. With none carried twice, the first frame's, else the header's.
 std::optional<Salts> CurrentSalts(const std::vector<Salts>& a_carried) {
+    std::unordered_map<std::uint64_t, std::size_t> places;
+    for (const Salts& salts : a_carried)
+        ++places[std::uint64_t{salts.first} << 32 | salts.second];
     std::optional<Salts> latest;
-    for (std::size_t place = 0; place < a_carried.size(); ++place) {
-        const Salts& salts = a_carried[place];
-        if (salts.IsNone() || (latest && !salts.IsLaterThan(*latest)) ||
-            std::find(a_carried.begin() + static_cast<std::ptrdiff_t>(place) + 1, a_carried.end(), salts) ==
-                a_carried.end())
-            continue;
-        latest = salts;
+    for (const auto& [both, count] : places) {
+        const Salts salts{static_cast<std::uint32_t>(both >> 32), static_cast<std::uint32_t>(both)};
+        if (count >= 2 && !salts.IsNone() && (!latest || salts.IsLaterThan(*latest)))
+            latest = salts;
     }
     if (latest)
         return latest;
@@ -654,6 +654,11 @@ public:
         } catch (...) {
             // The cells read so far hold.
         }
+        try {
+            KeepTheNewestOfEachRowid();
+        } catch (...) {
+            // Every copy is given.
+        }
         return std::move(m_reading);
     }
 
@@ -663,7 +668,8 @@ public:
     /// No cell starts in the second half of a page. The cells of a page fill it from its end, so these may be pages of
     /// half the size or less, read two or more at a time: the first of each pair as a page, the rest not at all.
     bool LeavesTheSecondHalvesEmpty() const { return m_furthestCell < m_usable / 2; }
-    /// The pages with a cell whose chain of overflow pages runs into one whose newest bytes are unknown.
+    /// The pages with a cell whose chain of overflow pages runs into one whose newest bytes are unknown, or with a row
+    /// that a newer version of another page holds.
     const std::unordered_set<std::uint32_t>& LeadingToUnknownBytes() const { return m_leadingToUnknown; }
 
 private:
@@ -703,6 +709,27 @@ private:
         }
     }
 
+    /// A row is in one leaf of the tree, and a save that moves it writes both pages. So where two pages hold a rowid,
+    /// the one whose version is older is read as it was before a frame whose bytes are unknown, and its copy is one
+    /// that the save has since moved or replaced.
+    void KeepTheNewestOfEachRowid() {
+        std::vector<TableRow>& rows = m_reading.rows;
+        std::unordered_map<std::int64_t, std::size_t> newest;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const auto [found, bNew] = newest.try_emplace(rows[row].rowid, row);
+            if (!bNew && m_rowFrom[row].number > m_rowFrom[found->second].number)
+                found->second = row;
+        }
+        std::vector<TableRow> kept;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (m_rowFrom[row].number >= m_rowFrom[newest.at(rows[row].rowid)].number)
+                kept.push_back(std::move(rows[row]));
+            else
+                m_leadingToUnknown.insert(m_rowFrom[row].page);
+        }
+        rows = std::move(kept);
+    }
+
     void ReadTableCell(Bytes a_page, const Version& a_version, std::size_t a_at, std::size_t& a_budget) {
         const auto size = Varint(a_page, a_at);
         const auto rowid = Varint(a_page, a_at);
@@ -723,6 +750,7 @@ private:
         else
             return;
         m_reading.rows.push_back(std::move(row));
+        m_rowFrom.push_back({a_version.number, m_page});
     }
 
     void ReadIndexCell(Bytes a_page, const Version& a_version, std::size_t a_at, std::size_t& a_budget) {
@@ -796,6 +824,12 @@ private:
     std::unordered_set<std::uint32_t> m_chained;
     std::uint32_t m_page = 0;
     std::unordered_set<std::uint32_t> m_leadingToUnknown;
+    /// Of each row read: the place of its page's version among the log's frames, and its page.
+    struct From {
+        std::size_t number = 0;
+        std::uint32_t page = 0;
+    };
+    std::vector<From> m_rowFrom;
     Reading m_reading;
 };
 
