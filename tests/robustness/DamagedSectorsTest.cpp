@@ -1,17 +1,20 @@
 // The store is started on a save and its log, as a kill leaves them, with one 512-byte sector damaged as a disk
-// damages them: each sector of the file and of the log zeroed, with one bit flipped, and put back as it was at each
-// earlier moment of the same run, as a write that never reached the disk leaves it. The run is several saves, large
-// and small, a checkpoint, a restart of the log with frames of its first run left beyond the new ones, and more saves.
-// TAMBERQUILL_SECTORS=all runs every case; a number runs that many of them, drawn at random.
+// damages them: each sector of the file and of the log zeroed, with one bit flipped (and one in each field of a header
+// that it holds), and put back as it was at each earlier moment of the same run, as a write that never reached the
+// disk leaves it. The run is several saves, large and small, a checkpoint, a restart of the log with frames of its
+// first run left beyond the new ones, and more saves. TAMBERQUILL_SECTORS=all runs every case; a number runs that
+// many of them, drawn at random.
 //
 // What each case must keep is worked out from the run as the test recorded it, never from a reading of the damaged
 // bytes, by this model of them:
 // - A state is the file after the first run's clean close, or after a save. From the checkpoint on, a state's pages are
 //   the file's with the frames of the log's current run up to its save laid over them.
-// - A frame of the current run is checked when its page number, its size after commit and its page are as written,
-//   the sum that it chains on from is known (stored as written where the header or the frame before it keeps it, which
-//   the header's first 24 bytes or a checked frame before it also give), and its own stored sum is as written or the
-//   next frame, whole with its stored sum, checks it. Salts are not summed and prove nothing.
+// - A frame of the current run is checked when its size after commit and its page are as written, the sum that it
+//   chains on from is known (stored as written before it, in the header or the frame before; or worked out from the
+//   header's first 24 bytes, or from the frame before where that is whole and its own is known), its own stored sum is
+//   as written or the next frame, whole with its stored sum, checks it, and its page number is as written or the sum
+//   names it. Salts are not summed and prove nothing. A frame whose number is changed, and that the sum cannot name,
+//   may have been a version of any page: no older version of any page counts once it is written.
 // - The store syncs the log at each commit before the next save writes to it, so a checked frame of a later save proves
 //   that an earlier save was whole once, and a frame of it that is not checked costs only that page's version. A save
 //   that no later checked frame vouches for may have been torn, and counts only with all of its frames checked.
@@ -346,7 +349,9 @@ struct Case {
     /// The region and the damage, by which the failures are counted.
     std::string kind;
     bool bInLog;
-    std::string bytes;
+    /// What the sector holds in place of its healthy bytes, from there.
+    size_t at;
+    std::string sector;
 };
 
 class Sweep {
@@ -361,7 +366,7 @@ public:
     }
 
     std::vector<Case> Cases() const {
-        std::vector<Case> cases{{"no damage", "none", true, m_run.log}};
+        std::vector<Case> cases{{"no damage", "none", true, 0, m_run.log.substr(0, kSector)}};
         Dice dice(29);
         for (const bool bInLog : {true, false}) {
             const std::string& healthy = bInLog ? m_run.log : m_run.file;
@@ -369,13 +374,11 @@ public:
                 const size_t at = sector * kSector, size = std::min(kSector, healthy.size() - at);
                 const std::string where =
                     fmt::format("{} sector {} ({})", bInLog ? "log" : "file", sector, Region(bInLog, at, size));
-                const auto add = [&](std::string a_damage, std::string_view a_bytes) {
-                    std::string damaged = healthy;
-                    damaged.replace(at, size, a_bytes);
-                    if (damaged != healthy) {
+                const auto add = [&](std::string a_damage, std::string a_sector) {
+                    if (healthy.compare(at, size, a_sector) != 0) {
                         cases.push_back({fmt::format("{} {}", where, a_damage),
                                          fmt::format("{}, {}", RegionKind(bInLog, at, size), a_damage.substr(0, 4)),
-                                         bInLog, std::move(damaged)});
+                                         bInLog, at, std::move(a_sector)});
                     }
                 };
                 add("zeroed", std::string(size, '\0'));
@@ -409,8 +412,9 @@ public:
     }
 
     Promise PromisedBy(const Case& a_case) const {
-        const std::string& log = a_case.bInLog ? a_case.bytes : m_run.log;
-        const std::string& file = a_case.bInLog ? m_run.file : a_case.bytes;
+        const std::string damaged = Damaged(a_case);
+        const std::string& log = a_case.bInLog ? damaged : m_run.log;
+        const std::string& file = a_case.bInLog ? m_run.file : damaged;
         const auto isSame = [](const std::string& a_bytes, const std::string& a_healthy, size_t a_at, size_t a_size) {
             return a_bytes.compare(a_at, a_size, a_healthy, a_at, a_size) == 0;
         };
@@ -418,13 +422,19 @@ public:
 
         const std::vector<Run::Frame>& frames = m_run.frames;
         const size_t count = frames.size(), pageSize = m_run.pageSize;
-        std::vector<bool> whole(count), sumKnown(count), checked(count);
+        // A frame is whole where its bytes are as written but for its salts, or but for its page number where its
+        // sum names that: the number is the one of the pages for which the sum comes out as stored.
+        std::vector<bool> whole(count), sumKnown(count), checked(count), unknownPage(count);
         for (size_t frame = 0; frame < count; ++frame) {
             const size_t at = frames[frame].at;
-            whole[frame] = logIsSame(at, 8) && logIsSame(at + kFrameHeaderSize, pageSize);
             sumKnown[frame] =
                 frame == 0 ? logIsSame(0, 24) || logIsSame(24, 8)
                            : logIsSame(frames[frame - 1].at + 16, 8) || (whole[frame - 1] && sumKnown[frame - 1]);
+            const bool bNamedBySum = sumKnown[frame] && logIsSame(at + 16, 8);
+            whole[frame] =
+                (logIsSame(at, 4) || bNamedBySum) && logIsSame(at + 4, 4) && logIsSame(at + kFrameHeaderSize, pageSize);
+            // Then it may have been a version of any page.
+            unknownPage[frame] = !logIsSame(at, 4) && !whole[frame];
         }
         for (size_t frame = 0; frame < count; ++frame) {
             const bool bNextChecks = frame + 1 < count && whole[frame + 1] && logIsSame(frames[frame + 1].at + 16, 8);
@@ -443,11 +453,17 @@ public:
             return checked[a_frame] && (bAllChecked[save] || bVouchedFor[save]);
         };
         const auto pageCounts = [&](int a_state, std::uint32_t a_page) {
-            for (size_t frame = m_run.framesAt.at(a_state); frame-- > 0;) {
+            const size_t end = m_run.framesAt.at(a_state);
+            size_t newest = end;
+            for (size_t frame = 0; frame < end; ++frame) {
                 if (frames[frame].page == a_page)
-                    return counts(frame);
+                    newest = frame;
             }
-            return isSame(file, m_run.file, (a_page - 1) * pageSize, pageSize);
+            for (size_t frame = newest == end ? 0 : newest + 1; frame < end; ++frame) {
+                if (unknownPage[frame])
+                    return false;
+            }
+            return newest < end ? counts(newest) : isSame(file, m_run.file, (a_page - 1) * pageSize, pageSize);
         };
 
         Promise promise;
@@ -467,6 +483,13 @@ public:
             promised.bAnyValue = !promised.from && !a_case.bInLog;
         }
         return promise;
+    }
+
+    /// The file or the log, as the case leaves it.
+    std::string Damaged(const Case& a_case) const {
+        std::string damaged = a_case.bInLog ? m_run.log : m_run.file;
+        damaged.replace(a_case.at, a_case.sector.size(), a_case.sector);
+        return damaged;
     }
 
     struct Broken {
@@ -635,29 +658,42 @@ std::vector<Case> Sampled(std::vector<Case> a_cases, int a_part) {
     return part;
 }
 
+/// One run for every part that runs in this process.
+const Sweep& TheSweep() {
+    static const Sweep sweep;
+    return sweep;
+}
+
 class DamagedSectors : public TestWithParam<int> {};
 
 }  // namespace
 
 TEST_P(DamagedSectors, EachKeepsTheNewestValueThatItsBytesProveAndTakesASave) {
-    const Sweep sweep;
+    const Sweep& sweep = TheSweep();
     const std::vector<Case> cases = Sampled(sweep.Cases(), GetParam());
     std::map<std::string, std::pair<int, std::string>> failures;
-    int brokenBySqlite = 0, unprovable = 0;
+    int brokenBySqlite = 0, withOlder = 0, withAny = 0;
     for (const Case& damage : cases) {
-        SCOPED_TRACE(damage.name);
+        const Promise promise = sweep.PromisedBy(damage);
+        const auto count = [&](auto a_which) { return std::ranges::count_if(promise.keys, a_which); };
+        const auto older = count([](const auto& a_key) { return a_key.second.from < Run::kSaves; });
+        const auto none = count([](const auto& a_key) { return !a_key.second.from; });
+        // What the case lets stand: an older value, for the keys whose newest value its bytes do not prove.
+        SCOPED_TRACE(fmt::format("{}; {} keys may keep an older value, {} of them any", damage.name, older, none));
+        withOlder += older > 0;
+        withAny += none > 0;
         const TempFolder folder;
         const fs::path file = folder / "preferences.db";
-        ASSERT_TRUE(WriteFile(file, damage.bInLog ? sweep.run().file : damage.bytes) &&
-                    WriteFile(file.string() + "-wal", damage.bInLog ? damage.bytes : sweep.run().log));
-        Promise promise = sweep.PromisedBy(damage);
-        unprovable += std::ranges::any_of(promise.keys, [](const auto& a_key) { return !a_key.second.from; });
+        const std::string damaged = sweep.Damaged(damage);
+        ASSERT_TRUE(WriteFile(file, damage.bInLog ? sweep.run().file : damaged) &&
+                    WriteFile(file.string() + "-wal", damage.bInLog ? damaged : sweep.run().log));
         brokenBySqlite += !sweep.BrokenBy(promise, ReadWithItsLog(file)).empty();
 
         RecordedLog recorded;
         StartAndSave(file);
         PreferenceValues live = ReadWithItsLog(file);
         EXPECT_THAT(live, Contains(Pair(kSavedAfterwards, PreferenceValue(std::string("kept")))));
+        EXPECT_EQ(Sqlite(file).Texts("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
         const std::vector<Sweep::Broken> broken = sweep.BrokenBy(promise, live);
         if (!broken.empty()) {
             const auto [how, what] = Sweep::Told(broken);
@@ -668,10 +704,10 @@ TEST_P(DamagedSectors, EachKeepsTheNewestValueThatItsBytesProveAndTakesASave) {
         }
     }
     fmt::print(
-        "{} damaged sectors of a log of {} frames, {} of them of the first run, and of a file of {} pages; {} "
-        "leave a value unprovable, and SQLite's own reading breaks {}\n",
+        "{} cases of damage to a log of {} frames, {} of them of the first run, and of a file of {} pages; {} "
+        "let some key keep an older value, {} any value, and SQLite's own reading breaks {}\n",
         cases.size(), sweep.run().frames.size() + sweep.run().staleFrames.size(), sweep.run().staleFrames.size(),
-        sweep.run().file.size() / sweep.run().pageSize, unprovable, brokenBySqlite);
+        sweep.run().file.size() / sweep.run().pageSize, withOlder, withAny, brokenBySqlite);
     for (const auto& [kind, failed] : failures)
         fmt::print("  {} cases of {}; the first: {}\n", failed.first, kind, failed.second);
 }
