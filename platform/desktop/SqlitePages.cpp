@@ -403,14 +403,19 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
         }
         if (read.bSummed)
             continue;
-        // A page beyond every size that a commit gives is a damaged number. Where the sum names another page than the
-        // frame, either may be the damage: a change elsewhere often gives a number too, as a change of a high byte
-        // leaves most of the sum's bits unchanged. The page is then unknown.
+        // A page beyond every size that a commit gives is a damaged number, and where the sum names a page in its
+        // place, the frame is whole but for it. Where the sum names another page than a number that may be right,
+        // either may be the damage: a change elsewhere often gives a number too, as a change of a high byte leaves most
+        // of the sum's bits unchanged. The page is then unknown.
         const auto named = read.seed.PageThatTheSumNames(a_log.substr(read.at, frameSize));
-        if (read.page == 0 || read.page > mostPages)
-            read.page = named && *named != 0 && *named <= mostPages ? *named : 0;
-        else if (named && *named != read.page && *named != 0 && *named <= mostPages)
+        const bool bNamed = named && *named != 0 && *named <= mostPages;
+        if (read.page == 0 || read.page > mostPages) {
+            read.page = bNamed ? *named : 0;
+            read.bSummed = whole[frame] = bNamed;
+            reading.wholeFrames += bNamed;
+        } else if (bNamed && *named != read.page) {
             read.page = 0;
+        }
     }
 
     // SQLite reads up to the last commit before the first frame that is not whole or does not carry the header's
