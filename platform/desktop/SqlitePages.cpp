@@ -864,22 +864,31 @@ std::optional<std::string> LogBesides(const fs::path& a_file) {
 /// damaged transactions wrote are also read as they were before them, and give the rows of the keys that the reading
 /// has none of. A key that such a transaction deleted comes back with them, as it cannot be told from one that it
 /// moved; a stray row costs less than a lost one. Where one of them has a frame whose page is unknown, that page may be
-/// any, so every page is read as it was before.
+/// any: every page is first read as it was before the first such transaction, then as it was before the damage.
 void AddWhatTheDamageMoved(Bytes a_file, Bytes a_log, const LogReading& a_reading, bool a_bHeedReserved,
                            Reading& a_best) {
-    const auto before = BeforeTheDamage(a_reading);
-    if (!before || a_reading.pageSize != a_best.pageSize)
+    if (a_reading.pageSize != a_best.pageSize)
         return;
-    const Image image(a_file, a_log, before->first, a_best.pageSize, a_bHeedReserved);
-    Reading earlier = Reader(image, a_reading.blindFrom.empty() ? &before->second : nullptr).Read();
-    std::unordered_set<std::string_view> keys;
+    std::unordered_set<std::string> keys;
     for (const TableRow& row : a_best.rows)
         keys.insert(row.key);
     std::vector<TableRow> moved;
-    for (TableRow& row : earlier.rows) {
-        if (!keys.contains(row.key))
-            moved.push_back(std::move(row));
+    const auto addWhatIsMissing = [&](const LogReading& a_before, const std::unordered_set<std::uint32_t>* a_only) {
+        const Image image(a_file, a_log, a_before, a_best.pageSize, a_bHeedReserved);
+        for (TableRow& row : Reader(image, a_only).Read().rows) {
+            if (keys.insert(row.key).second)
+                moved.push_back(std::move(row));
+        }
+    };
+    if (!a_reading.blindFrom.empty()) {
+        LogReading before = a_reading;
+        before.frames.resize(a_reading.blindFrom.front() - 1);
+        before.pageCount = before.frames.empty() ? 0 : before.frames.back().commit;
+        before.blindFrom.clear();
+        addWhatIsMissing(before, nullptr);
     }
+    if (const auto before = BeforeTheDamage(a_reading))
+        addWhatIsMissing(before->first, a_reading.blindFrom.empty() ? &before->second : nullptr);
     std::ranges::move(moved, std::back_inserter(a_best.rows));
 }
 
