@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -394,6 +395,15 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
         if (whole[frame])
             mostPages = std::max(mostPages, seen[frame].commit);
     }
+    // A transaction writes a page once, so a number that a whole frame of the same transaction names is another's.
+    std::set<std::pair<std::size_t, std::uint32_t>> writtenWhole;  // By the transaction, counted from 0.
+    std::vector<std::size_t> transactionOf;
+    for (std::size_t frame = 0, transaction = 0; frame < runEnd; ++frame) {
+        transactionOf.push_back(transaction);
+        if (whole[frame])
+            writtenWhole.emplace(transaction, seen[frame].page);
+        transaction += ours[frame] && seen[frame].commit != 0;
+    }
     for (std::size_t frame = 0; frame < runEnd; ++frame) {
         Seen& read = seen[frame];
         // The header of a frame that is not of the run names no page of it, and ends none of its transactions.
@@ -403,13 +413,14 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
         }
         if (read.bSummed)
             continue;
-        // A page beyond every size that a commit gives is a damaged number, and where the sum names a page in its
-        // place, the frame is whole but for it. Where the sum names another page than a number that may be right,
-        // either may be the damage: a change elsewhere often gives a number too, as a change of a high byte leaves most
-        // of the sum's bits unchanged. The page is then unknown.
+        // A page beyond every size that a commit gives is a damaged number, and so is one that the transaction wrote
+        // whole elsewhere: where the sum names a page in its place, the frame is whole but for it. Where the sum names
+        // another page than a number that may be right, either may be the damage: a change elsewhere often gives a
+        // number too, as a change of a high byte leaves most of the sum's bits unchanged. The page is then unknown.
         const auto named = read.seed.PageThatTheSumNames(a_log.substr(read.at, frameSize));
         const bool bNamed = named && *named != 0 && *named <= mostPages;
-        if (read.page == 0 || read.page > mostPages) {
+        if (read.page == 0 || read.page > mostPages ||
+            (bNamed && writtenWhole.contains({transactionOf[frame], read.page}))) {
             read.page = bNamed ? *named : 0;
             read.bSummed = whole[frame] = bNamed;
             reading.wholeFrames += bNamed;
