@@ -1228,8 +1228,9 @@ TEST(SqlitePages, TheMendedFileHoldsNoValueThatNoSaveStored) {
         }
     }
 
-    // A save that gives a long value its new bytes in the overflow pages of the old one, with the frame of the page
-    // that holds its cell damaged, and a later save torn after its first frame.
+    // A save that gives a long value its new bytes in the overflow pages of the old one, with the frame of one of its
+    // pages damaged in turn (the leaf of its cell, or an overflow page, which SQLite reads to the value's end without a
+    // look at its link), and a later save torn after its first frame.
     Saves small;
     small.Execute(
         fmt::format("INSERT INTO preferences VALUES('a', 1), ('long', '{}'), ('z', 2)", std::string(9000, 'a')));
@@ -1237,15 +1238,14 @@ TEST(SqlitePages, TheMendedFileHoldsNoValueThatNoSaveStored) {
     small.Execute(fmt::format("INSERT OR REPLACE INTO preferences VALUES('long', '{}')", std::string(9000, 'b')));
     const Files replaced = small.Now();
     small.Execute(fmt::format("INSERT OR REPLACE INTO preferences VALUES('z', '{}')", std::string(9000, 'z')));
-    Files files = small.Now();
     const std::vector<FrameHeader> frames = FramesOf(replaced.log);
-    const auto leaf =
-        std::ranges::find(frames.begin() + FramesOf(old.log).size(), frames.end(), 2u, &FrameHeader::page);
-    ASSERT_NE(leaf, frames.end());
-    files.log[FrameAt(leaf - frames.begin()) + 24 + 1000] ^= 0x20;
-    files.log.resize(FrameAt(frames.size() + 1));
-    for (const TableRow& row : MendedRows(files))
-        EXPECT_TRUE(row.key != "long" || row.value == PreferenceValue(std::string(9000, 'a')) ||
-                    row.value == PreferenceValue(std::string(9000, 'b')))
-            << "a value made of two";
+    for (std::size_t frame = FramesOf(old.log).size(); frame < frames.size(); ++frame) {
+        Files files = small.Now();
+        files.log[FrameAt(frame) + 24 + 1000] ^= 0x20;
+        files.log.resize(FrameAt(frames.size() + 1));
+        for (const TableRow& row : MendedRows(files))
+            EXPECT_TRUE(row.key != "long" || row.value == PreferenceValue(std::string(9000, 'a')) ||
+                        row.value == PreferenceValue(std::string(9000, 'b')))
+                << "a value made of two, with page " << frames[frame].page << " damaged";
+    }
 }
