@@ -655,7 +655,7 @@ public:
             // The cells read so far hold.
         }
         try {
-            KeepTheNewestOfEachRowid();
+            KeepTheNewestCopies();
         } catch (...) {
             // Every copy is given.
         }
@@ -668,9 +668,9 @@ public:
     /// No cell starts in the second half of a page. The cells of a page fill it from its end, so these may be pages of
     /// half the size or less, read two or more at a time: the first of each pair as a page, the rest not at all.
     bool LeavesTheSecondHalvesEmpty() const { return m_furthestCell < m_usable / 2; }
-    /// The pages with a cell whose chain of overflow pages runs into one whose newest bytes are unknown, or with a row
-    /// that a newer version of another page holds.
-    const std::unordered_set<std::uint32_t>& LeadingToUnknownBytes() const { return m_leadingToUnknown; }
+    /// The pages that SQLite must not read: those with a cell whose chain of overflow pages runs into one whose newest
+    /// bytes are unknown, or with a row that a newer version of another page holds.
+    const std::unordered_set<std::uint32_t>& PagesToRefuse() const { return m_toRefuse; }
 
 private:
     /// An overflow page belongs to one cell, so it is read for at most two: a damaged link may lead one more into the
@@ -712,7 +712,7 @@ private:
     /// A row is in one leaf of the tree, and a save that moves it writes both pages. So where two pages hold a rowid,
     /// the one whose version is older is read as it was before a frame whose bytes are unknown, and its copy is one
     /// that the save has since moved or replaced.
-    void KeepTheNewestOfEachRowid() {
+    void KeepTheNewestCopies() {
         std::vector<TableRow>& rows = m_reading.rows;
         std::unordered_map<std::int64_t, std::size_t> newest;
         for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -720,12 +720,23 @@ private:
             if (!bNew && m_rowFrom[row].number > m_rowFrom[found->second].number)
                 found->second = row;
         }
+        // A key, too, is in one row; but the salvage chooses between the rows of a key, so here they are only kept
+        // from SQLite's reading of the mended file, which would give the older alone.
+        std::unordered_map<std::string_view, std::size_t> newestOfKey;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            std::size_t& number = newestOfKey[rows[row].key];
+            number = std::max(number, m_rowFrom[row].number);
+        }
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (m_rowFrom[row].number < newestOfKey.at(rows[row].key))
+                m_toRefuse.insert(m_rowFrom[row].page);
+        }
         std::vector<TableRow> kept;
         for (std::size_t row = 0; row < rows.size(); ++row) {
             if (m_rowFrom[row].number >= m_rowFrom[newest.at(rows[row].rowid)].number)
                 kept.push_back(std::move(rows[row]));
             else
-                m_leadingToUnknown.insert(m_rowFrom[row].page);
+                m_toRefuse.insert(m_rowFrom[row].page);
         }
         rows = std::move(kept);
     }
@@ -800,7 +811,7 @@ private:
             const Version version = m_image.VersionOf(next);
             const bool bUnknown = version.bStale || m_image.IsASaveOfAnUnknownPageBetween(a_version, version);
             if (bUnknown)
-                m_leadingToUnknown.insert(m_page);
+                m_toRefuse.insert(m_page);
             if (page.size() < 4 + take || m_image.IsFree(next) || !seen.insert(next).second || bUnknown ||
                 (a_version.bStale && version.number > a_version.number) ||
                 ++m_overflowReads[next] > kMostReadsOfAnOverflowPage)
@@ -823,7 +834,7 @@ private:
     std::size_t m_furthestCell = 0;
     std::unordered_set<std::uint32_t> m_chained;
     std::uint32_t m_page = 0;
-    std::unordered_set<std::uint32_t> m_leadingToUnknown;
+    std::unordered_set<std::uint32_t> m_toRefuse;
     /// Of each row read: the place of its page's version among the log's frames, and its page.
     struct From {
         std::size_t number = 0;
@@ -938,12 +949,12 @@ std::string Mended(const fs::path& a_file) {
         const LogReading reading = log ? ReadLog(*log) : LogReading{};
         // The header's page size may be damaged, and the pages may read best by another.
         std::uint32_t pageSize = Read(*file, log ? std::optional<Bytes>(*log) : std::nullopt).pageSize;
-        std::unordered_set<std::uint32_t> leadingToUnknown;
+        std::unordered_set<std::uint32_t> toRefuse;
         if (!reading.frames.empty()) {
             const Image read(*file, *log, reading, reading.pageSize, true);
             Reader reader(read);
             reader.Read();
-            leadingToUnknown = reader.LeadingToUnknownBytes();
+            toRefuse = reader.PagesToRefuse();
         }
         std::string image = std::move(*file);
         if (!reading.frames.empty()) {
@@ -967,9 +978,9 @@ std::string Mended(const fs::path& a_file) {
                     image.replace(at, pageSize, *log, version.at, pageSize);
             }
             // SQLite reads the last overflow page of a value without a look at its link, so a value that ends in a page
-            // laid out as above would read as its bytes: the page of its cell is refused too. The page reader gives its
-            // other cells.
-            for (const std::uint32_t page : leadingToUnknown) {
+            // laid out as above would read as its bytes: the page of its cell is refused too, and so is a page with an
+            // older copy of a row that a newer page holds. The page reader gives their other cells.
+            for (const std::uint32_t page : toRefuse) {
                 if (page <= pages)
                     image.replace(std::size_t{page - 1} * pageSize, pageSize, pageSize, '\xFF');
             }

@@ -980,6 +980,31 @@ std::set<std::string> KeysOf(const std::vector<TableRow>& a_rows) {
     return keys;
 }
 
+/// Three saves in a row, each giving the rows from `first` to `end` the values of a version; what SQLite reads after
+/// each, every value that any of them holds, and where the frames of the second and the third start.
+struct ThreeSaves {
+    struct Rows {
+        int first, end, version;
+    };
+
+    ThreeSaves(Rows a_first, Rows a_second, Rows a_third)
+        : files{saves.Save(a_first.first, a_first.end, a_first.version),
+                saves.Save(a_second.first, a_second.end, a_second.version),
+                saves.Save(a_third.first, a_third.end, a_third.version)},
+          before(files[0]),
+          after(files[1]),
+          last(files[2]),
+          stored(Stored({&before, &after, &last})),
+          firstOfSecond(FramesOf(files[0].log).size()),
+          firstOfThird(FramesOf(files[1].log).size()) {}
+
+    Saves saves;
+    Files files[3];
+    AsSqliteReadsIt before, after, last;
+    std::set<std::pair<std::string, PreferenceValue>> stored;
+    std::size_t firstOfSecond, firstOfThird;
+};
+
 /// What SQLite reads of the file that the page reader lays out for it, where it reads it at all: a page whose bytes
 /// are unknown is laid out as one that it refuses, and that may be the first.
 std::vector<TableRow> MendedRows(const Files& a_files) {
@@ -1079,14 +1104,12 @@ TEST(SqlitePages, TheFramesOfALogTellItWhateverItsHeaderSays) {
 // before it was whole once: damage in it later costs only the page versions that it hits, even when the last save is
 // torn. No value read is one that no save stored.
 TEST(SqlitePages, AFrameOfALaterSaveProvesTheSaveBeforeIt) {
-    Saves saves;
-    const Files first = saves.Save(0, 300, 0);
-    const Files second = saves.Save(100, 160, 1);
-    const Files third = saves.Save(130, 190, 2);
-    const AsSqliteReadsIt before(first), after(second), last(third);
-    const std::set<std::pair<std::string, PreferenceValue>> stored = Stored({&before, &after, &last});
+    const ThreeSaves run({0, 300, 0}, {100, 160, 1}, {130, 190, 2});
+    const AsSqliteReadsIt& after = run.after;
+    const auto& stored = run.stored;
+    const std::size_t firstOfSecond = run.firstOfSecond, firstOfThird = run.firstOfThird;
+    const Files& third = run.files[2];
     const std::vector<FrameHeader> frames = FramesOf(third.log);
-    const std::size_t firstOfSecond = FramesOf(first.log).size(), firstOfThird = FramesOf(second.log).size();
     ASSERT_GT(firstOfSecond, 3u);
     ASSERT_GT(frames.size(), firstOfThird + 3);
 
@@ -1181,13 +1204,10 @@ TEST(SqlitePages, AFrameOfAnEarlierRunOfTheLogNeverWinsOverTheFile) {
 // that the same save gave to other values, or a page that the damage numbers 0: the mended file holds neither, and
 // SQLite reads from it no value that no save stored.
 TEST(SqlitePages, TheMendedFileHoldsNoValueThatNoSaveStored) {
-    Saves saves;
-    const Files first = saves.Save(0, 120, 0);
-    const Files second = saves.Save(0, 120, 1);
-    const Files third = saves.Save(120, 130, 0);
-    const AsSqliteReadsIt before(first), after(second), last(third);
-    const std::set<std::pair<std::string, PreferenceValue>> stored = Stored({&before, &after, &last});
-    const std::size_t firstOfSecond = FramesOf(first.log).size(), firstOfThird = FramesOf(second.log).size();
+    const ThreeSaves run({0, 120, 0}, {0, 120, 1}, {120, 130, 0});
+    const auto& stored = run.stored;
+    const std::size_t firstOfSecond = run.firstOfSecond, firstOfThird = run.firstOfThird;
+    const Files& third = run.files[2];
     ASSERT_GT(firstOfThird, firstOfSecond + 3);
 
     for (std::size_t frame = firstOfSecond; frame < firstOfThird; ++frame) {

@@ -320,7 +320,11 @@ Promise SaveWithALog::PromisedBy(std::string_view a_log) const {
     bool bWhole = true;
     for (size_t frame = 0; frame < frames.size(); ++frame) {
         const size_t at = frames[frame].at;
-        const bool bFrameWhole = isSame(at, 8) && isSame(at + 16, frameSize - 16);
+        // A frame whose only damage is its stored sum is whole where the next frame, whole with its own, vouches for
+        // it.
+        const bool bFrameWhole = isSame(at, 8) && isSame(at + kFrameHeaderSize, pageSize) &&
+                                 (isSame(at + 16, 8) || (frame + 1 < frames.size() && isSame(at + frameSize, 8) &&
+                                                         isSame(at + frameSize + 16, frameSize - 16)));
         bWhole = bWhole && bFrameWhole;
         if (bFrameWhole ? frames[frame].bCommit : at + 8 <= a_log.size() && Big32(a_log, at + 4) != 0) {
             transactions.push_back({first, frame + 1, bWhole, bFrameWhole});
