@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -394,6 +395,15 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
         if (whole[frame])
             mostPages = std::max(mostPages, seen[frame].commit);
     }
+    // A transaction writes a page once, so a number that a whole frame of the same transaction names is another's.
+    std::set<std::pair<std::size_t, std::uint32_t>> writtenWhole;  // By the transaction, counted from 0.
+    std::vector<std::size_t> transactionOf;
+    for (std::size_t frame = 0, transaction = 0; frame < runEnd; ++frame) {
+        transactionOf.push_back(transaction);
+        if (whole[frame])
+            writtenWhole.emplace(transaction, seen[frame].page);
+        transaction += ours[frame] && seen[frame].commit != 0;
+    }
     for (std::size_t frame = 0; frame < runEnd; ++frame) {
         Seen& read = seen[frame];
         // The header of a frame that is not of the run names no page of it, and ends none of its transactions.
@@ -403,14 +413,20 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
         }
         if (read.bSummed)
             continue;
-        // A page beyond every size that a commit gives is a damaged number. Where the sum names another page than the
-        // frame, either may be the damage: a change elsewhere often gives a number too, as a change of a high byte
-        // leaves most of the sum's bits unchanged. The page is then unknown.
+        // A page beyond every size that a commit gives is a damaged number, and so is one that the transaction wrote
+        // whole elsewhere: where the sum names a page in its place, the frame is whole but for it. Where the sum names
+        // another page than a number that may be right, either may be the damage: a change elsewhere often gives a
+        // number too, as a change of a high byte leaves most of the sum's bits unchanged. The page is then unknown.
         const auto named = read.seed.PageThatTheSumNames(a_log.substr(read.at, frameSize));
-        if (read.page == 0 || read.page > mostPages)
-            read.page = named && *named != 0 && *named <= mostPages ? *named : 0;
-        else if (named && *named != read.page && *named != 0 && *named <= mostPages)
+        const bool bNamed = named && *named != 0 && *named <= mostPages;
+        if (read.page == 0 || read.page > mostPages ||
+            (bNamed && writtenWhole.contains({transactionOf[frame], read.page}))) {
+            read.page = bNamed ? *named : 0;
+            read.bSummed = whole[frame] = bNamed;
+            reading.wholeFrames += bNamed;
+        } else if (bNamed && *named != read.page) {
             read.page = 0;
+        }
     }
 
     // SQLite reads up to the last commit before the first frame that is not whole or does not carry the header's
@@ -859,22 +875,31 @@ std::optional<std::string> LogBesides(const fs::path& a_file) {
 /// damaged transactions wrote are also read as they were before them, and give the rows of the keys that the reading
 /// has none of. A key that such a transaction deleted comes back with them, as it cannot be told from one that it
 /// moved; a stray row costs less than a lost one. Where one of them has a frame whose page is unknown, that page may be
-/// any, so every page is read as it was before.
+/// any: every page is first read as it was before the first such transaction, then as it was before the damage.
 void AddWhatTheDamageMoved(Bytes a_file, Bytes a_log, const LogReading& a_reading, bool a_bHeedReserved,
                            Reading& a_best) {
-    const auto before = BeforeTheDamage(a_reading);
-    if (!before || a_reading.pageSize != a_best.pageSize)
+    if (a_reading.pageSize != a_best.pageSize)
         return;
-    const Image image(a_file, a_log, before->first, a_best.pageSize, a_bHeedReserved);
-    Reading earlier = Reader(image, a_reading.blindFrom.empty() ? &before->second : nullptr).Read();
-    std::unordered_set<std::string_view> keys;
+    std::unordered_set<std::string> keys;
     for (const TableRow& row : a_best.rows)
         keys.insert(row.key);
     std::vector<TableRow> moved;
-    for (TableRow& row : earlier.rows) {
-        if (!keys.contains(row.key))
-            moved.push_back(std::move(row));
+    const auto addWhatIsMissing = [&](const LogReading& a_before, const std::unordered_set<std::uint32_t>* a_only) {
+        const Image image(a_file, a_log, a_before, a_best.pageSize, a_bHeedReserved);
+        for (TableRow& row : Reader(image, a_only).Read().rows) {
+            if (keys.insert(row.key).second)
+                moved.push_back(std::move(row));
+        }
+    };
+    if (!a_reading.blindFrom.empty()) {
+        LogReading before = a_reading;
+        before.frames.resize(a_reading.blindFrom.front() - 1);
+        before.pageCount = before.frames.empty() ? 0 : before.frames.back().commit;
+        before.blindFrom.clear();
+        addWhatIsMissing(before, nullptr);
     }
+    if (const auto before = BeforeTheDamage(a_reading))
+        addWhatIsMissing(before->first, a_reading.blindFrom.empty() ? &before->second : nullptr);
     std::ranges::move(moved, std::back_inserter(a_best.rows));
 }
 

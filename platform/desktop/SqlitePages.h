@@ -32,14 +32,19 @@
 ///   where its sum runs on from a frame of the run; the frames between the first and the last of the run that are
 ///   neither are its own, damaged, and their headers tell nothing, not even their page.
 /// - A frame is whole where its sum runs on from the one before it, or where the next frame runs on from the sum worked
-///   out over it, so that the damage was only its stored sum. The page size and the byte order of the sums are those
-///   with which the most frames are whole; the header's where it is whole and some frames are.
+///   out over it, so that the damage was only its stored sum, or where its page number cannot be right (beyond every
+///   size that a commit gives, or a page that a whole frame of its transaction wrote) and its sum names the page. The
+///   page size and the byte order of the sums are those with which the most frames are whole; the header's where it is
+///   whole and some frames are.
 /// - The store syncs the log at every commit before the next save writes to it. So every transaction of the run with a
 ///   frame of the run after it was whole once, and is read, each damaged frame costing only the version of its page:
 ///   the version before stands for it. The last transaction is read only where all its frames are whole, as a power cut
 ///   during its sync may have left any of them torn. The page of a damaged frame is the one that it names, where its
 ///   sum does not name another; a value whose cell and overflow pages lie on two sides of a save with a frame of an
-///   unknown page is not read, as that page may be either, given as it was before.
+///   unknown page is not read, as that page may be either, given as it was before, and the keys that are then missing
+///   are read as they were before that save.
+/// - A row is in one leaf, and a save that moves it writes both pages: of two copies of a rowid, the one on the newer
+///   version of its page is read.
 /// SQLite instead drops every frame from the first that is damaged, and every save after it with it.
 ///
 /// No size, count or pointer in the bytes is trusted. Where the page size in the header gives fewer whole cells than

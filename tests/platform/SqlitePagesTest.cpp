@@ -520,9 +520,9 @@ TEST(SqlitePages, ReadEveryCommittedTransactionOfTheLogWhoseFramesAreWhole) {
             else if (*commit == commits.back() && (part != 6 || frame == *commit)) {
                 // The last, which a cut may tear, unless a frame of the next transaction shows that it was synced. A
                 // damaged sum before its commit frame is no more than that: the next frame runs on from the sum worked
-                // out over its frame.
+                // out over its frame. Nor is a page number flipped beyond every size: the sum names the page.
                 const Files cut{files.database, files.log.substr(0, 32 + (*commit + 1) * kFrameSize)};
-                if (part == 19 && frame != *commit)
+                if ((part == 19 && frame != *commit) || part == 2)
                     expectState(cut, commits.back() + 1, true, name + " with nothing after the last commit");
                 else
                     expectState(cut, before, false, name + " with nothing after the last commit");
