@@ -223,7 +223,7 @@ Run::Run() {
             case 6:
                 return a_row == 150;
             case 7:
-                return a_row == 260 || a_row == 403;
+                return a_row == 260 || a_row == 402;
             default:
                 return a_row % 20 == 5;
         }
