@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -213,7 +214,7 @@ public:
     /// The page number that a frame's stored sum vouches for, were the number the only damage, where one does: each
     /// part of the sum moves by a fixed multiple of the change in the first word, and that change can be solved for.
     /// Damage elsewhere gives a number too, often: a change of a high byte has many low bits zero, which leaves most of
-    /// the sum's bits unchanged. So it is asked for only where the stored number cannot be right.
+    /// the sum's bits unchanged. So it stands in only for a stored number that cannot be right.
     std::optional<std::uint32_t> PageThatTheSumNames(Bytes a_frame) const {
         LogSum zero = *this, one = *this;
         zero.AddWords(0, Word(a_frame, 4));
@@ -270,11 +271,62 @@ struct LogReading {
     std::uint32_t pageCount = 0;
     /// Some of them lie beyond the frame at which SQLite ends the log.
     bool bBeyondSqlite = false;
+    /// The place among the frames (from 1) of the first frame of each transaction with a frame whose page is unknown.
+    std::vector<std::size_t> blindFrom;
 };
 
+/// The salts of a run of the log, which its header and each of its frames carry.
+struct Salts {
+    std::uint32_t first = 0;  // One more at each restart of the log.
+    std::uint32_t second = 0;
+
+    bool operator==(const Salts&) const = default;
+    bool IsNone() const { return first == 0 && second == 0; }
+    /// Whether these are of a later run than `a_other`: every restart gives both anew, and the first one more.
+    bool IsLaterThan(const Salts& a_other) const {
+        return first != a_other.first && second != a_other.second &&
+               static_cast<std::int32_t>(first - a_other.first) > 0;
+    }
+};
+
+Salts SaltsAt(Bytes a_bytes, std::size_t a_at) {
+    return {Big32(a_bytes, a_at), Big32(a_bytes, a_at + 4)};
+}
+
+/// The salts of the current run: the latest that two places carry, the header counted as one, so that the damage of
+/// one place, which gives salts of its own, or a lost write, which gives those of an earlier run, decides nothing. A
+/// lost write of the first sector gives the header and the first frame of the run before, and the frames after them
+/// still carry the current salts. With none carried twice, the first frame's, else the header's.
+std::optional<Salts> CurrentSalts(const std::vector<Salts>& a_carried) {
+    std::unordered_map<std::uint64_t, std::size_t> places;
+    for (const Salts& salts : a_carried)
+        ++places[std::uint64_t{salts.first} << 32 | salts.second];
+    std::optional<Salts> latest;
+    for (const auto& [both, count] : places) {
+        const Salts salts{static_cast<std::uint32_t>(both >> 32), static_cast<std::uint32_t>(both)};
+        if (count >= 2 && !salts.IsNone() && (!latest || salts.IsLaterThan(*latest)))
+            latest = salts;
+    }
+    if (latest)
+        return latest;
+    for (std::size_t place : {1, 0}) {
+        if (place < a_carried.size() && !a_carried[place].IsNone())
+            return a_carried[place];
+    }
+    return std::nullopt;
+}
+
+/// Reads the log as it is laid out, with pages of one size and sums of one byte order.
+///
 /// Each frame is checked on its own: its sum runs on from the sum stored in the frame before it, or in the header for
 /// the first, so damage in one frame leaves the next one whole. Where a stored sum is itself damaged, the sum worked
 /// out over the frame before it, from its own start, stands in for it.
+///
+/// A frame is of the current run where it carries its salts, or where its sum runs on from a frame of the run (its
+/// salts are not summed). The run fills the log from its first frame up to the last frame of it: the frames between
+/// that are not of it are its own, damaged, whose header tells nothing. Every transaction of the run with a frame of
+/// the run after it was synced before that frame was written, so it is read, its damaged frames costing only the
+/// page versions that they held; the last is read only where all its frames are whole, as its sync may not have ended.
 LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) {
     LogReading reading{.pageSize = a_pageSize};
     const Bytes header = a_log.substr(0, kLogHeaderSize);
@@ -288,10 +340,12 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
         std::uint32_t page = 0;
         std::uint32_t commit = 0;  // The size of the database after the transaction that it ends; 0 for none.
         std::size_t at = 0;        // Of the frame's header.
-        bool bSummed = false;
-        LogSum seed;  // The sum stored before it.
+        bool bSummed = false;      // Its sum runs on from the one before it.
+        bool bAsSqlite = false;    // Its stored sum is also the one worked out over it, as SQLite checks it.
+        LogSum seed;               // The sum stored before it.
     };
     std::vector<Seen> seen;
+    std::vector<Salts> carried{SaltsAt(header, 16)};
     const std::size_t frameSize = kFrameHeaderSize + a_pageSize;
     LogSum stored = LogSum::Stored(a_bBigEndian, header, 24);
     for (std::size_t at = kLogHeaderSize; at + frameSize <= a_log.size(); at += frameSize) {
@@ -302,94 +356,134 @@ LogReading ReadFrames(Bytes a_log, std::uint32_t a_pageSize, bool a_bBigEndian) 
             return a_sum;
         };
         LogSum sum = summed(stored);
-        bool bWhole = sum.Matches(frame, 16);
+        bool bWhole = sum.Matches(frame, 16), bFromWorkedOut = false;
         if (!bWhole && !(computed == stored)) {
             const LogSum other = summed(computed);
-            bWhole = other.Matches(frame, 16);
+            bWhole = bFromWorkedOut = other.Matches(frame, 16);
             if (bWhole)
                 sum = other;
         }
-        seen.push_back({Big32(frame, 0), Big32(frame, 4), at, bWhole && Big32(frame, 0) != 0, stored});
+        const bool bNamesAPage = Big32(frame, 0) != 0;
+        seen.push_back({Big32(frame, 0), Big32(frame, 4), at, bWhole && bNamesAPage,
+                        bWhole && !bFromWorkedOut && bNamesAPage, stored});
+        // A frame whose own stored sum is the damage is whole too: the next one runs on from the sum worked out over
+        // it.
+        if (bFromWorkedOut && seen.size() >= 2 && seen[seen.size() - 2].page != 0)
+            seen[seen.size() - 2].bSummed = true;
+        carried.push_back(SaltsAt(frame, 8));
         computed = sum;
         stored = LogSum::Stored(a_bBigEndian, frame, 16);
     }
+    const std::optional<Salts> current = CurrentSalts(carried);
+    if (!current)
+        return reading;
 
-    // The salts tell this log's frames from those that an earlier one left beyond its end, which are whole too. They
-    // are summed in the header, not in the frames: where the header is damaged, they are those of the first whole
-    // frame, as long as it shares one of the two with the header, so that a header of another log lends no frames.
-    std::optional<Bytes> salts;
-    if (bSummed) {
-        salts = header.substr(16, 8);
-    } else {
-        for (const Seen& frame : seen) {
-            const Bytes carried = a_log.substr(frame.at + 8, 8);
-            if (frame.bSummed &&
-                (carried.substr(0, 4) == header.substr(16, 4) || carried.substr(4) == header.substr(20, 4))) {
-                salts = carried;
-                break;
-            }
+    // The header counts as the place before the first frame.
+    std::vector<bool> ours, whole;
+    std::size_t runEnd = 0;
+    for (std::size_t frame = 0; frame < seen.size(); ++frame) {
+        const bool bBeforeIsOurs = frame == 0 ? carried[0] == *current : ours.back();
+        ours.push_back(carried[frame + 1] == *current || (seen[frame].bSummed && bBeforeIsOurs));
+        whole.push_back(ours.back() && seen[frame].bSummed);
+        reading.wholeFrames += whole.back();
+        if (ours.back())
+            runEnd = frame + 1;
+    }
+    ours.resize(runEnd);
+    std::uint32_t mostPages = 0;
+    for (std::size_t frame = 0; frame < runEnd; ++frame) {
+        if (whole[frame])
+            mostPages = std::max(mostPages, seen[frame].commit);
+    }
+    // A transaction writes a page once, so a number that a whole frame of the same transaction names is another's.
+    std::set<std::pair<std::size_t, std::uint32_t>> writtenWhole;  // By the transaction, counted from 0.
+    std::vector<std::size_t> transactionOf;
+    for (std::size_t frame = 0, transaction = 0; frame < runEnd; ++frame) {
+        transactionOf.push_back(transaction);
+        if (whole[frame])
+            writtenWhole.emplace(transaction, seen[frame].page);
+        transaction += ours[frame] && seen[frame].commit != 0;
+    }
+    for (std::size_t frame = 0; frame < runEnd; ++frame) {
+        Seen& read = seen[frame];
+        // The header of a frame that is not of the run names no page of it, and ends none of its transactions.
+        if (!ours[frame]) {
+            read.page = read.commit = 0;
+            continue;
+        }
+        if (read.bSummed)
+            continue;
+        // A page beyond every size that a commit gives is a damaged number, and so is one that the transaction wrote
+        // whole elsewhere: where the sum names a page in its place, the frame is whole but for it. Where the sum names
+        // another page than a number that may be right, either may be the damage: a change elsewhere often gives a
+        // number too, as a change of a high byte leaves most of the sum's bits unchanged. The page is then unknown.
+        const auto named = read.seed.PageThatTheSumNames(a_log.substr(read.at, frameSize));
+        const bool bNamed = named && *named != 0 && *named <= mostPages;
+        if (read.page == 0 || read.page > mostPages ||
+            (bNamed && writtenWhole.contains({transactionOf[frame], read.page}))) {
+            read.page = bNamed ? *named : 0;
+            read.bSummed = whole[frame] = bNamed;
+            reading.wholeFrames += bNamed;
+        } else if (bNamed && *named != read.page) {
+            read.page = 0;
         }
     }
-    if (!salts)
-        return reading;
-    // A frame whose sum runs on from one of this log's is this log's too, whatever its salts say: SQLite takes their
-    // damage for the end of the log, but the frame is whole.
-    std::vector<bool> whole, ours, salted;
-    std::uint32_t mostPages = 0;
-    for (const Seen& frame : seen) {
-        salted.push_back(a_log.substr(frame.at + 8, 8) == *salts);
-        ours.push_back(salted.back() || (frame.bSummed && (ours.empty() || ours.back())));
-        whole.push_back(frame.bSummed && ours.back());
-        reading.wholeFrames += whole.back();
-        if (whole.back())
-            mostPages = std::max(mostPages, frame.commit);
-    }
-    // A page beyond every size that a commit gives is a damaged number.
-    for (Seen& frame : seen) {
-        if (frame.bSummed || (frame.page != 0 && frame.page <= mostPages))
-            continue;
-        const auto named = frame.seed.PageThatTheSumNames(a_log.substr(frame.at, frameSize));
-        if (named && *named != 0 && *named <= mostPages)
-            frame.page = *named;
-    }
 
-    // SQLite reads up to the last commit before the first frame that is not whole, and nothing where the header is not.
+    // SQLite reads up to the last commit before the first frame that is not whole or does not carry the header's
+    // salts, and nothing where the header is not whole.
     std::size_t sqliteEnd = 0;
-    for (std::size_t frame = 0; reading.bHeaderWhole && frame < seen.size() && whole[frame] && salted[frame]; ++frame) {
+    for (std::size_t frame = 0;
+         reading.bHeaderWhole && frame < seen.size() && seen[frame].bAsSqlite && carried[frame + 1] == carried[0];
+         ++frame) {
         if (seen[frame].commit != 0)
             sqliteEnd = frame + 1;
     }
-    // Here every committed transaction is read. One whose frames are not all whole, with a whole commit after it, was
-    // committed and synced before the next began, so it was damaged later: its whole frames are the newest whole
-    // versions of their pages, and give their rows, while the page of a damaged frame is read as the transactions
-    // before left it. The last transaction is dropped unless it is whole, as its sync may not have ended. A damaged
-    // frame of this log that names a size after a commit ends its transaction too: only the last frame of one does,
-    // and a frame torn by a power cut has either its own header, which names none, or an earlier log's, whose salts
-    // differ.
-    std::vector<std::size_t> ends;
-    std::size_t end = 0;
-    for (std::size_t frame = 0; frame < seen.size(); ++frame) {
-        if (seen[frame].commit != 0 && ours[frame]) {
-            ends.push_back(frame);
-            if (whole[frame])
-                end = ends.size();
+    // Only a frame of the run that names a size ends a transaction: the last frame of one does, and a frame torn by a
+    // power cut has either its own header, which names none, or an earlier run's, which is not of the run.
+    std::size_t lastCommit = 0, endOfTheLast = 0;  // Counted in frames up to the end of each.
+    for (std::size_t frame = 0; frame < runEnd; ++frame) {
+        if (seen[frame].commit != 0) {
+            lastCommit = endOfTheLast;
+            endOfTheLast = frame + 1;
         }
     }
-    if (end == 0)
-        return reading;
-    ends.resize(end);
-    end = ends.back() + 1;
-    const std::size_t lastStart = ends.size() > 1 ? ends[ends.size() - 2] + 1 : 0;
-    if (!std::all_of(whole.begin() + static_cast<std::ptrdiff_t>(lastStart),
+    std::size_t end = endOfTheLast;
+    if (end == runEnd &&
+        !std::all_of(whole.begin() + static_cast<std::ptrdiff_t>(lastCommit),
                      whole.begin() + static_cast<std::ptrdiff_t>(end), [](bool a_whole) { return a_whole; }))
-        end = lastStart;
+        end = lastCommit;
+    // SQLite misses a save where a whole frame that is read here lies beyond its end, and reads frames of another run
+    // where the header is not the current run's.
+    reading.bBeyondSqlite =
+        std::any_of(whole.begin() + static_cast<std::ptrdiff_t>(std::min(sqliteEnd, end)),
+                    whole.begin() + static_cast<std::ptrdiff_t>(end), [](bool a_whole) { return a_whole; }) ||
+        (sqliteEnd > 0 && carried[0] != *current);
     if (end == 0)
         return reading;
+    // The size after the last transaction read. Where its commit frame is damaged, the size that it names may be the
+    // damage: a transaction that grows the database writes the pages that it adds, so the size is at most the one
+    // that the whole commit before it names or the last page that a whole frame since gives.
     reading.pageCount = seen[end - 1].commit;
-    reading.bBeyondSqlite = end > sqliteEnd;
-    for (std::size_t frame = 0; frame < end; ++frame)
+    if (!whole[end - 1]) {
+        std::uint32_t most = 0;
+        for (std::size_t frame = end - 1; frame-- > 0;) {
+            if (whole[frame] && seen[frame].commit != 0) {
+                reading.pageCount = std::min(reading.pageCount, std::max(most, seen[frame].commit));
+                break;
+            }
+            if (whole[frame])
+                most = std::max(most, seen[frame].page);
+        }
+    }
+    std::size_t start = 0;
+    for (std::size_t frame = 0; frame < end; ++frame) {
         reading.frames.push_back(
             {seen[frame].page, seen[frame].at + kFrameHeaderSize, whole[frame], seen[frame].commit});
+        if (seen[frame].page == 0 && (reading.blindFrom.empty() || reading.blindFrom.back() != start + 1))
+            reading.blindFrom.push_back(start + 1);
+        if (seen[frame].commit != 0)
+            start = frame + 1;
+    }
     return reading;
 }
 
@@ -399,6 +493,8 @@ std::unordered_map<std::uint32_t, Version> Versions(const LogReading& a_reading)
     std::unordered_map<std::uint32_t, Version> versions;
     for (std::size_t frame = 0; frame < a_reading.frames.size(); ++frame) {
         const Frame& read = a_reading.frames[frame];
+        if (read.page == 0)  // A damaged number, which names no page.
+            continue;
         if (read.bWhole)
             versions[read.page] = {.at = read.at, .number = frame + 1};
         else
@@ -445,7 +541,7 @@ LogReading ReadLog(Bytes a_log) {
     const std::uint32_t firstSize = IsPageSize(stated) ? stated : kUsualPageSize;
     const bool bFirstOrder = (magic & ~1u) == kLogMagic && (magic & 1);
     LogReading best = ReadFrames(a_log, firstSize, bFirstOrder);
-    if (best.bHeaderWhole)
+    if (best.bHeaderWhole && best.wholeFrames > 0)
         return best;
     for (const bool bBigEndian : {false, true}) {
         for (std::uint32_t size = kLeastPageSize; size <= kLargestPageSize; size *= 2) {
@@ -471,6 +567,7 @@ public:
         if (!a_reading.frames.empty() && a_reading.pageSize == m_pageSize) {
             m_pageCount = a_reading.pageCount;
             m_fromLog = Versions(a_reading);
+            m_blindFrom = a_reading.blindFrom;
         }
         for (std::uint64_t page = 1; page <= std::min<std::uint64_t>(filePages, m_pageCount); ++page)
             m_pages.push_back(static_cast<std::uint32_t>(page));
@@ -495,6 +592,12 @@ public:
     std::uint32_t UsableSize() const { return m_usableSize; }
     bool HasReserved() const { return m_usableSize != m_pageSize; }
     bool IsFree(std::uint32_t a_page) const { return m_free.contains(a_page); }
+    /// Whether a save whose frame of an unknown page lies between the two versions: that page may be either of the
+    /// two, given as it was before, so that the one may name what the save gave to another.
+    bool IsASaveOfAnUnknownPageBetween(const Version& a_one, const Version& a_other) const {
+        return std::ranges::any_of(
+            m_blindFrom, [&](std::size_t a_from) { return (a_one.number >= a_from) != (a_other.number >= a_from); });
+    }
     Version VersionOf(std::uint32_t a_page) const {
         const auto found = m_fromLog.find(a_page);
         return found == m_fromLog.end() ? Version{} : found->second;
@@ -541,6 +644,7 @@ private:
     std::uint32_t m_usableSize;
     std::uint32_t m_pageCount = std::numeric_limits<std::uint32_t>::max();
     std::unordered_map<std::uint32_t, Version> m_fromLog;
+    std::vector<std::size_t> m_blindFrom;
     std::vector<std::uint32_t> m_pages;
     std::unordered_set<std::uint32_t> m_free;
 };
@@ -566,6 +670,11 @@ public:
         } catch (...) {
             // The cells read so far hold.
         }
+        try {
+            KeepTheNewestCopies();
+        } catch (...) {
+            // Every copy is given.
+        }
         return std::move(m_reading);
     }
 
@@ -575,6 +684,9 @@ public:
     /// No cell starts in the second half of a page. The cells of a page fill it from its end, so these may be pages of
     /// half the size or less, read two or more at a time: the first of each pair as a page, the rest not at all.
     bool LeavesTheSecondHalvesEmpty() const { return m_furthestCell < m_usable / 2; }
+    /// The pages that SQLite must not read: those with a cell whose chain of overflow pages runs into one whose newest
+    /// bytes are unknown, or with a row that a newer version of another page holds.
+    const std::unordered_set<std::uint32_t>& PagesToRefuse() const { return m_toRefuse; }
 
 private:
     /// An overflow page belongs to one cell, so it is read for at most two: a damaged link may lead one more into the
@@ -582,6 +694,7 @@ private:
     static constexpr std::uint8_t kMostReadsOfAnOverflowPage = 2;
 
     void ReadPage(std::uint32_t a_number, Bytes a_page) {
+        m_page = a_number;
         const std::size_t start = a_number == 1 ? kFileHeaderSize : 0;
         if (a_page.size() < start + 8)
             return;
@@ -612,6 +725,38 @@ private:
         }
     }
 
+    /// A row is in one leaf of the tree, and a save that moves it writes both pages. So where two pages hold a rowid,
+    /// the one whose version is older is read as it was before a frame whose bytes are unknown, and its copy is one
+    /// that the save has since moved or replaced.
+    void KeepTheNewestCopies() {
+        std::vector<TableRow>& rows = m_reading.rows;
+        std::unordered_map<std::int64_t, std::size_t> newest;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const auto [found, bNew] = newest.try_emplace(rows[row].rowid, row);
+            if (!bNew && m_rowFrom[row].number > m_rowFrom[found->second].number)
+                found->second = row;
+        }
+        // A key, too, is in one row; but the salvage chooses between the rows of a key, so here they are only kept
+        // from SQLite's reading of the mended file, which would give the older alone.
+        std::unordered_map<std::string_view, std::size_t> newestOfKey;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            std::size_t& number = newestOfKey[rows[row].key];
+            number = std::max(number, m_rowFrom[row].number);
+        }
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (m_rowFrom[row].number < newestOfKey.at(rows[row].key))
+                m_toRefuse.insert(m_rowFrom[row].page);
+        }
+        std::vector<TableRow> kept;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (m_rowFrom[row].number >= m_rowFrom[newest.at(rows[row].rowid)].number)
+                kept.push_back(std::move(rows[row]));
+            else
+                m_toRefuse.insert(m_rowFrom[row].page);
+        }
+        rows = std::move(kept);
+    }
+
     void ReadTableCell(Bytes a_page, const Version& a_version, std::size_t a_at, std::size_t& a_budget) {
         const auto size = Varint(a_page, a_at);
         const auto rowid = Varint(a_page, a_at);
@@ -632,6 +777,7 @@ private:
         else
             return;
         m_reading.rows.push_back(std::move(row));
+        m_rowFrom.push_back({a_version.number, m_page});
     }
 
     void ReadIndexCell(Bytes a_page, const Version& a_version, std::size_t a_at, std::size_t& a_budget) {
@@ -679,7 +825,10 @@ private:
             const Bytes page = m_image.Page(next);
             const std::size_t take = std::min<std::uint64_t>(a_size - payload.size(), perOverflow);
             const Version version = m_image.VersionOf(next);
-            if (page.size() < 4 + take || m_image.IsFree(next) || !seen.insert(next).second || version.bStale ||
+            const bool bUnknown = version.bStale || m_image.IsASaveOfAnUnknownPageBetween(a_version, version);
+            if (bUnknown)
+                m_toRefuse.insert(m_page);
+            if (page.size() < 4 + take || m_image.IsFree(next) || !seen.insert(next).second || bUnknown ||
                 (a_version.bStale && version.number > a_version.number) ||
                 ++m_overflowReads[next] > kMostReadsOfAnOverflowPage)
                 return std::nullopt;
@@ -700,6 +849,14 @@ private:
     std::size_t m_accounted = 0;
     std::size_t m_furthestCell = 0;
     std::unordered_set<std::uint32_t> m_chained;
+    std::uint32_t m_page = 0;
+    std::unordered_set<std::uint32_t> m_toRefuse;
+    /// Of each row read: the place of its page's version among the log's frames, and its page.
+    struct From {
+        std::size_t number = 0;
+        std::uint32_t page = 0;
+    };
+    std::vector<From> m_rowFrom;
     Reading m_reading;
 };
 
@@ -726,22 +883,32 @@ std::optional<std::string> FileBesides(const fs::path& a_file, const std::option
 /// from pages that its whole frames give as they were after: those rows would be on neither. So the pages that the
 /// damaged transactions wrote are also read as they were before them, and give the rows of the keys that the reading
 /// has none of. A key that such a transaction deleted comes back with them, as it cannot be told from one that it
-/// moved; a stray row costs less than a lost one.
+/// moved; a stray row costs less than a lost one. Where one of them has a frame whose page is unknown, that page may be
+/// any: every page is first read as it was before the first such transaction, then as it was before the damage.
 void AddWhatTheDamageMoved(Bytes a_file, Bytes a_log, const LogReading& a_reading, bool a_bHeedReserved,
                            Reading& a_best) {
-    const auto before = BeforeTheDamage(a_reading);
-    if (!before || a_reading.pageSize != a_best.pageSize)
+    if (a_reading.pageSize != a_best.pageSize)
         return;
-    const Image image(a_file, a_log, before->first, a_best.pageSize, a_bHeedReserved);
-    Reading earlier = Reader(image, &before->second).Read();
-    std::unordered_set<std::string_view> keys;
+    std::unordered_set<std::string> keys;
     for (const TableRow& row : a_best.rows)
         keys.insert(row.key);
     std::vector<TableRow> moved;
-    for (TableRow& row : earlier.rows) {
-        if (!keys.contains(row.key))
-            moved.push_back(std::move(row));
+    const auto addWhatIsMissing = [&](const LogReading& a_before, const std::unordered_set<std::uint32_t>* a_only) {
+        const Image image(a_file, a_log, a_before, a_best.pageSize, a_bHeedReserved);
+        for (TableRow& row : Reader(image, a_only).Read().rows) {
+            if (keys.insert(row.key).second)
+                moved.push_back(std::move(row));
+        }
+    };
+    if (!a_reading.blindFrom.empty()) {
+        LogReading before = a_reading;
+        before.frames.resize(a_reading.blindFrom.front() - 1);
+        before.pageCount = before.frames.empty() ? 0 : before.frames.back().commit;
+        before.blindFrom.clear();
+        addWhatIsMissing(before, nullptr);
     }
+    if (const auto before = BeforeTheDamage(a_reading))
+        addWhatIsMissing(before->first, a_reading.blindFrom.empty() ? &before->second : nullptr);
     std::ranges::move(moved, std::back_inserter(a_best.rows));
 }
 
@@ -816,6 +983,13 @@ std::string Mended(const fs::path& a_file) {
         const LogReading reading = log ? ReadLog(*log) : LogReading{};
         // The header's page size may be damaged, and the pages may read best by another.
         std::uint32_t pageSize = Read(*file, log ? std::optional<Bytes>(*log) : std::nullopt).pageSize;
+        std::unordered_set<std::uint32_t> toRefuse;
+        if (!reading.frames.empty()) {
+            const Image read(*file, *log, reading, reading.pageSize, true);
+            Reader reader(read);
+            reader.Read();
+            toRefuse = reader.PagesToRefuse();
+        }
         std::string image = std::move(*file);
         if (!reading.frames.empty()) {
             pageSize = reading.pageSize;
@@ -836,6 +1010,13 @@ std::string Mended(const fs::path& a_file) {
                     image.replace(at, pageSize, pageSize, '\xFF');
                 else if (version.at != Bytes::npos)
                     image.replace(at, pageSize, *log, version.at, pageSize);
+            }
+            // SQLite reads the last overflow page of a value without a look at its link, so a value that ends in a page
+            // laid out as above would read as its bytes: the page of its cell is refused too, and so is a page with an
+            // older copy of a row that a newer page holds. The page reader gives their other cells.
+            for (const std::uint32_t page : toRefuse) {
+                if (page <= pages)
+                    image.replace(std::size_t{page - 1} * pageSize, pageSize, pageSize, '\xFF');
             }
         }
         if (image.size() >= kFileHeaderSize && IsPageSize(pageSize)) {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <set>
 
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -516,10 +517,19 @@ TEST(SqlitePages, ReadEveryCommittedTransactionOfTheLogWhoseFramesAreWhole) {
                 expectState(files, commits.back() + 1, false, name);
             else if (part == 10 || part == 15)  // The salts are not summed, and the frame's sum runs on from the last.
                 expectState(files, commits.back() + 1, true, name);
-            else if (*commit == commits.back() && (part != 6 || frame == *commit))  // The last, which a cut may tear.
-                expectState(files, before, false, name);
-            else  // A commit in the middle of the last can only be damage, and ends one that was committed.
+            else if (*commit == commits.back() && (part != 6 || frame == *commit)) {
+                // The last, which a cut may tear, unless a frame of the next transaction shows that it was synced. A
+                // damaged sum before its commit frame is no more than that: the next frame runs on from the sum worked
+                // out over its frame. Nor is a page number flipped beyond every size: the sum names the page.
+                const Files cut{files.database, files.log.substr(0, 32 + (*commit + 1) * kFrameSize)};
+                if ((part == 19 && frame != *commit) || part == 2)
+                    expectState(cut, commits.back() + 1, true, name + " with nothing after the last commit");
+                else
+                    expectState(cut, before, false, name + " with nothing after the last commit");
                 expectAllButThePage(files, frame, name);
+            } else {  // A commit in the middle of the last can only be damage, and ends one that was committed.
+                expectAllButThePage(files, frame, name);
+            }
         }
     }
 }
@@ -909,5 +919,337 @@ TEST(SqlitePages, ADamagedLogOfAKilledRunKeepsEveryKeyAndIsSetAside) {
         EXPECT_EQ(Bytes(fs::path(file) += ".damaged-wal"), damaged.log) << name;
         EXPECT_EQ(log.Count("write-ahead log is damaged"), 1) << name;
         EXPECT_FALSE(fs::exists(LogOf(file)) && SqlitePages::LogIsDamaged(file)) << name;
+    }
+}
+
+namespace {
+
+/// A live connection as the store keeps one, whose file and log are taken after each of its saves.
+class Saves {
+public:
+    Saves() : m_live(m_folder / "preferences.db") {
+        m_live.Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+        m_live.Execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+    }
+
+    /// One save that gives rows `a_first` to `a_end` the values of `a_version`, as the store writes them.
+    Files Save(int a_first, int a_end, int a_version) {
+        m_live.Execute("BEGIN");
+        for (int row = a_first; row < a_end; ++row)
+            m_live.Execute(
+                fmt::format("INSERT OR REPLACE INTO preferences VALUES('{}', {})", Key(row), ValueOf(row, a_version)));
+        m_live.Execute("COMMIT");
+        return Now();
+    }
+
+    void Execute(const std::string& a_sql) { m_live.Execute(a_sql); }
+    Files Now() const { return {Bytes(m_folder / "preferences.db"), Bytes(LogOf(m_folder / "preferences.db"))}; }
+
+private:
+    TempFolder m_folder;
+    Connection m_live;
+};
+
+/// The frames of the log, by their place in it: the page that each names, and whether it ends a transaction.
+struct FrameHeader {
+    std::uint32_t page = 0;
+    bool bCommit = false;
+};
+
+std::vector<FrameHeader> FramesOf(std::string_view a_log) {
+    std::vector<FrameHeader> frames;
+    for (std::size_t at = 32; at + kFrameSize <= a_log.size(); at += kFrameSize)
+        frames.push_back({BigEndian32At(a_log, at), BigEndian32At(a_log, at + 4) != 0});
+    return frames;
+}
+
+std::size_t FrameAt(std::size_t a_frame) {
+    return 32 + a_frame * kFrameSize;
+}
+
+/// Every (key, value) that any of the states holds.
+std::set<std::pair<std::string, PreferenceValue>> Stored(const std::vector<const AsSqliteReadsIt*>& a_states) {
+    std::set<std::pair<std::string, PreferenceValue>> stored;
+    for (const AsSqliteReadsIt* state : a_states) {
+        for (const TableRow& row : state->rows)
+            stored.emplace(row.key, row.value);
+    }
+    return stored;
+}
+
+std::set<std::string> KeysOf(const std::vector<TableRow>& a_rows) {
+    std::set<std::string> keys;
+    for (const TableRow& row : a_rows)
+        keys.insert(row.key);
+    return keys;
+}
+
+/// Three saves in a row, each giving the rows from `first` to `end` the values of a version; what SQLite reads after
+/// each, every value that any of them holds, and where the frames of the second and the third start.
+struct ThreeSaves {
+    struct Rows {
+        int first, end, version;
+    };
+
+    ThreeSaves(Rows a_first, Rows a_second, Rows a_third)
+        : files{saves.Save(a_first.first, a_first.end, a_first.version),
+                saves.Save(a_second.first, a_second.end, a_second.version),
+                saves.Save(a_third.first, a_third.end, a_third.version)},
+          before(files[0]),
+          after(files[1]),
+          last(files[2]),
+          stored(Stored({&before, &after, &last})),
+          firstOfSecond(FramesOf(files[0].log).size()),
+          firstOfThird(FramesOf(files[1].log).size()) {}
+
+    Saves saves;
+    Files files[3];
+    AsSqliteReadsIt before, after, last;
+    std::set<std::pair<std::string, PreferenceValue>> stored;
+    std::size_t firstOfSecond, firstOfThird;
+};
+
+/// What SQLite reads of the file that the page reader lays out for it, where it reads it at all: a page whose bytes
+/// are unknown is laid out as one that it refuses, and that may be the first.
+std::vector<TableRow> MendedRows(const Files& a_files) {
+    const TempFolder folder;
+    a_files.WriteTo(folder / "mended.db");
+    const std::string mended = SqlitePages::Mended(folder / "mended.db");
+    EXPECT_FALSE(mended.empty());
+    const Files alone{mended, {}};
+    alone.WriteTo(folder / "mended.db");
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2((folder / "mended.db").c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<TableRow> rows;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT rowid, key, value FROM preferences ORDER BY rowid", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            TableRow& row = rows.emplace_back();
+            row.rowid = sqlite3_column_int64(statement, 0);
+            row.key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+            const int type = sqlite3_column_type(statement, 2);
+            if (type == SQLITE_INTEGER)
+                row.value = int64_t{sqlite3_column_int64(statement, 2)};
+            else if (type == SQLITE_FLOAT)
+                row.value = sqlite3_column_double(statement, 2);
+            else if (type == SQLITE_NULL)
+                rows.pop_back();
+            else
+                row.value = std::string(static_cast<const char*>(sqlite3_column_blob(statement, 2)) ?: "",
+                                        sqlite3_column_bytes(statement, 2));
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return rows;
+}
+
+/// What the live file holds, as SQLite reads it, once the store has started on the files, found them damaged, kept
+/// them aside and salvaged them.
+PreferenceValues AsTheStoreKeepsIt(const Files& a_files) {
+    const TempFolder folder;
+    const fs::path file = folder / "preferences.db";
+    a_files.WriteTo(file);
+    RecordedLog log;
+    SqlitePreferenceStore(file).Load();
+    EXPECT_EQ(log.Count("write-ahead log is damaged"), 1);
+    EXPECT_EQ(Bytes(fs::path(file) += ".damaged-wal"), a_files.log);
+    PreferenceValues live;
+    for (const TableRow& row : AsSqliteReadsIt({Bytes(file), Bytes(LogOf(file))}).rows)
+        live.emplace(row.key, row.value);
+    return live;
+}
+
+PreferenceValues ValuesOf(const std::vector<TableRow>& a_rows) {
+    PreferenceValues values;
+    for (const TableRow& row : a_rows)
+        values.emplace(row.key, row.value);
+    return values;
+}
+
+}  // namespace
+
+// A header that a lost or damaged write left wrong: its frames still tell their own log, and every save in it holds.
+TEST(SqlitePages, TheFramesOfALogTellItWhateverItsHeaderSays) {
+    Saves saves;
+    saves.Save(0, 60, 0);
+    const Files killed = saves.Save(60, 100, 0);
+    const AsSqliteReadsIt healthy(killed);
+    ASSERT_EQ(healthy.all.size(), 100u);
+
+    const auto with = [&](std::size_t a_at, std::string a_bytes) {
+        Files files = killed;
+        files.log.replace(a_at, a_bytes.size(), a_bytes);
+        return files;
+    };
+    const auto flipped = [&](std::vector<std::size_t> a_bits) {
+        Files files = killed;
+        for (const std::size_t bit : a_bits)
+            files.log[bit / 8] ^= static_cast<char>(1 << bit % 8);
+        return files;
+    };
+    const std::pair<std::string, Files> cases[] = {
+        {"the header zeroed", with(0, std::string(32, '\0'))},
+        {"its salts zeroed", with(16, std::string(8, '\0'))},
+        {"a bit flipped in each salt", flipped({16 * 8 + 3, 20 * 8 + 5})},
+        {"its page size zeroed", with(8, std::string(4, '\0'))},
+    };
+    for (const auto& [name, files] : cases) {
+        const std::vector<TableRow> rows = Read(files).rows, mended = MendedRows(files);
+        EXPECT_TRUE(rows == healthy.rows) << name << ": " << rows.size() << " rows read";
+        EXPECT_TRUE(SqlitePages::LogBytesAreDamaged(files.log)) << name;
+        EXPECT_TRUE(mended == healthy.rows) << name << ": " << mended.size() << " rows read mended";
+    }
+    EXPECT_TRUE(AsTheStoreKeepsIt(cases[0].second) == ValuesOf(healthy.rows));
+}
+
+// Every commit is synced before the next save writes to the log, so a frame of a later save shows that the save
+// before it was whole once: damage in it later costs only the page versions that it hits, even when the last save is
+// torn. No value read is one that no save stored.
+TEST(SqlitePages, AFrameOfALaterSaveProvesTheSaveBeforeIt) {
+    const ThreeSaves run({0, 300, 0}, {100, 160, 1}, {130, 190, 2});
+    const AsSqliteReadsIt& after = run.after;
+    const auto& stored = run.stored;
+    const std::size_t firstOfSecond = run.firstOfSecond, firstOfThird = run.firstOfThird;
+    const Files& third = run.files[2];
+    const std::vector<FrameHeader> frames = FramesOf(third.log);
+    ASSERT_GT(firstOfSecond, 3u);
+    ASSERT_GT(frames.size(), firstOfThird + 3);
+
+    for (std::size_t frame = firstOfSecond; frame < firstOfThird; ++frame) {
+        const std::string name = fmt::format("frame {} of the second save", frame - firstOfSecond);
+        Files files = third;
+        files.log[FrameAt(frame) + 24 + 1000] ^= 0x20;
+        files.log.resize(FrameAt(firstOfThird + 2) + 24 + 2000);
+
+        const std::uint32_t page = frames[frame].page;
+        std::vector<TableRow> notOnIt;
+        for (const StoredRow& stored : after.all) {
+            if (!stored.bNull && stored.leaf != page &&
+                std::ranges::find(stored.overflow, page, &Overflow::first) == stored.overflow.end())
+                notOnIt.push_back(stored.row);
+        }
+        const std::vector<TableRow> rows = Read(files).rows;
+        EXPECT_EQ(
+            std::ranges::count_if(notOnIt, [&](auto& a_row) { return std::ranges::find(rows, a_row) == rows.end(); }),
+            0)
+            << name << ": rows of whole frames lost, of " << notOnIt.size();
+        for (const std::vector<TableRow>& reading : {rows, MendedRows(files)}) {
+            EXPECT_EQ(std::ranges::count_if(reading,
+                                            [&](auto& a_row) {
+                                                return !stored.contains({a_row.key, a_row.value});
+                                            }),
+                      0)
+                << name << ": values that no save stored";
+        }
+        EXPECT_EQ(KeysOf(rows), KeysOf(after.rows)) << name;
+        EXPECT_TRUE(SqlitePages::LogBytesAreDamaged(files.log)) << name;
+        if (frame == firstOfSecond + 1) {
+            const PreferenceValues live = AsTheStoreKeepsIt(files);
+            EXPECT_EQ(std::ranges::count_if(notOnIt,
+                                            [&](auto& a_row) {
+                                                const auto kept = live.find(a_row.key);
+                                                return kept == live.end() || kept->second != a_row.value;
+                                            }),
+                      0)
+                << name << ": values of whole frames that the store lost";
+            EXPECT_EQ(KeysOf(after.rows).size(), live.size()) << name;
+        }
+    }
+}
+
+// A lost write of the log's first sector leaves the header and the first frame of the run before the restart, with
+// frames of that run beyond the new ones: they were folded into the file before the restart, so none of them stands
+// in for a page of the file or of a frame of the new run.
+TEST(SqlitePages, AFrameOfAnEarlierRunOfTheLogNeverWinsOverTheFile) {
+    Saves saves;
+    saves.Save(0, 300, 0);
+    saves.Save(0, 100, 1);
+    saves.Save(0, 100, 2);
+    saves.Execute("PRAGMA wal_checkpoint");
+    const Files folded = saves.Now();
+    const AsSqliteReadsIt checkpointed({folded.database, {}});
+    const Files restarted = saves.Save(200, 210, 3);
+    const Files next = saves.Save(210, 220, 3);
+    const AsSqliteReadsIt newest(next);
+    ASSERT_NE(restarted.log.substr(16, 8), folded.log.substr(16, 8)) << "the log did not start afresh";
+    const auto framesOfItsRun = [](std::string_view a_log) {
+        std::size_t frames = 0;
+        while (FrameAt(frames + 1) <= a_log.size() && a_log.substr(FrameAt(frames) + 8, 8) == a_log.substr(16, 8))
+            ++frames;
+        return frames;
+    };
+    ASSERT_GT(FramesOf(folded.log).size(), framesOfItsRun(next.log) + 2) << "no frames of the older run are left";
+
+    Files files = next;
+    files.log.replace(0, 512, folded.log, 0, 512);
+    const std::size_t lastStale = FramesOf(folded.log).size() - 1;
+    files.log[FrameAt(lastStale) + 24 + 1000] ^= 0x20;
+
+    const std::set<std::pair<std::string, PreferenceValue>> allowed = Stored({&checkpointed, &newest});
+    for (const std::vector<TableRow>& reading : {Read(files).rows, MendedRows(files)}) {
+        EXPECT_EQ(std::ranges::count_if(reading,
+                                        [&](auto& a_row) {
+                                            return !allowed.contains({a_row.key, a_row.value});
+                                        }),
+                  0)
+            << "values older than the file's";
+    }
+    EXPECT_EQ(KeysOf(Read(files).rows), KeysOf(checkpointed.rows));
+
+    const PreferenceValues live = AsTheStoreKeepsIt(files);
+    EXPECT_EQ(live.size(), KeysOf(checkpointed.rows).size());
+    EXPECT_EQ(std::ranges::count_if(live, [&](auto& a_row) { return !allowed.contains(a_row); }), 0)
+        << "values older than the file's, in the store";
+}
+
+// Where a frame's bytes are unknown, SQLite would read the page's older version, whose cells may name overflow pages
+// that the same save gave to other values, or a page that the damage numbers 0: the mended file holds neither, and
+// SQLite reads from it no value that no save stored.
+TEST(SqlitePages, TheMendedFileHoldsNoValueThatNoSaveStored) {
+    const ThreeSaves run({0, 120, 0}, {0, 120, 1}, {120, 130, 0});
+    const auto& stored = run.stored;
+    const std::size_t firstOfSecond = run.firstOfSecond, firstOfThird = run.firstOfThird;
+    const Files& third = run.files[2];
+    ASSERT_GT(firstOfThird, firstOfSecond + 3);
+
+    for (std::size_t frame = firstOfSecond; frame < firstOfThird; ++frame) {
+        for (const bool bNumberToo : {false, true}) {
+            const std::string name =
+                fmt::format("frame {} of the second save{}", frame - firstOfSecond, bNumberToo ? ", numbered 0" : "");
+            Files files = third;
+            files.log[FrameAt(frame) + 24 + 1000] ^= 0x20;
+            if (bNumberToo)
+                files.log.replace(FrameAt(frame), 4, std::string(4, '\0'));
+            const std::vector<TableRow> mended = MendedRows(files);
+            EXPECT_EQ(std::ranges::count_if(mended,
+                                            [&](auto& a_row) {
+                                                return !stored.contains({a_row.key, a_row.value});
+                                            }),
+                      0)
+                << name;
+        }
+    }
+
+    // A save that gives a long value its new bytes in the overflow pages of the old one, with the frame of one of its
+    // pages damaged in turn (the leaf of its cell, or an overflow page, which SQLite reads to the value's end without a
+    // look at its link), and a later save torn after its first frame.
+    Saves small;
+    small.Execute(
+        fmt::format("INSERT INTO preferences VALUES('a', 1), ('long', '{}'), ('z', 2)", std::string(9000, 'a')));
+    const Files old = small.Now();
+    small.Execute(fmt::format("INSERT OR REPLACE INTO preferences VALUES('long', '{}')", std::string(9000, 'b')));
+    const Files replaced = small.Now();
+    small.Execute(fmt::format("INSERT OR REPLACE INTO preferences VALUES('z', '{}')", std::string(9000, 'z')));
+    const std::vector<FrameHeader> frames = FramesOf(replaced.log);
+    for (std::size_t frame = FramesOf(old.log).size(); frame < frames.size(); ++frame) {
+        Files files = small.Now();
+        files.log[FrameAt(frame) + 24 + 1000] ^= 0x20;
+        files.log.resize(FrameAt(frames.size() + 1));
+        for (const TableRow& row : MendedRows(files))
+            EXPECT_TRUE(row.key != "long" || row.value == PreferenceValue(std::string(9000, 'a')) ||
+                        row.value == PreferenceValue(std::string(9000, 'b')))
+                << "a value made of two, with page " << frames[frame].page << " damaged";
     }
 }

@@ -18,6 +18,7 @@
 #include "tests/robustness/Dice.h"
 #include "tests/robustness/Records.h"
 #include "tests/robustness/Rules.h"
+#include "tests/robustness/StoredFiles.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/game/GameDriver.h"
@@ -26,55 +27,6 @@ using namespace testing;
 namespace fs = std::filesystem;
 
 namespace {
-
-/// A connection of the test's own, which never writes unless it is opened with "mode=rw".
-class Sqlite {
-public:
-    explicit Sqlite(const fs::path& a_file, std::string_view a_options = "mode=ro&immutable=1") {
-        sqlite3_open_v2(
-            fmt::format("file:{}?{}", a_file.string(), a_options).c_str(), &m_handle,
-            (a_options.starts_with("mode=rw") ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI,
-            nullptr);
-    }
-    ~Sqlite() { sqlite3_close(m_handle); }
-
-    /// The first column of each row, as text; none after an error.
-    std::vector<std::string> Texts(const std::string& a_sql) const {
-        std::vector<std::string> texts;
-        const auto collect = [](void* a_texts, int, char** a_values, char**) {
-            static_cast<std::vector<std::string>*>(a_texts)->emplace_back(a_values[0] ? a_values[0] : "");
-            return 0;
-        };
-        sqlite3_exec(m_handle, a_sql.c_str(), collect, &texts, nullptr);
-        return texts;
-    }
-
-    /// What the statement gives as (key, value), until it ends or fails.
-    void Rows(const std::string& a_sql, PreferenceValues& a_rows) const {
-        sqlite3_stmt* rows = nullptr;
-        if (sqlite3_prepare_v2(m_handle, a_sql.c_str(), -1, &rows, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(rows) == SQLITE_ROW) {
-                const auto text = [&](int a_column) {
-                    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(rows, a_column));
-                    return std::string(bytes ? bytes : "", sqlite3_column_bytes(rows, a_column));
-                };
-                const int type = sqlite3_column_type(rows, 1);
-                if (type == SQLITE_INTEGER)
-                    a_rows.insert({text(0), int64_t{sqlite3_column_int64(rows, 1)}});
-                else if (type == SQLITE_FLOAT)
-                    a_rows.insert({text(0), sqlite3_column_double(rows, 1)});
-                else if (type != SQLITE_NULL)
-                    a_rows.insert({text(0), text(1)});
-            }
-        }
-        sqlite3_finalize(rows);
-    }
-
-    int Execute(const char* a_sql) const { return sqlite3_exec(m_handle, a_sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* m_handle = nullptr;
-};
 
 /// The rows that SQLite gives of the table without its index and with the schema taken as it stands, scanned from
 /// either end.
@@ -87,19 +39,6 @@ PreferenceValues LenientlyRead(const fs::path& a_file) {
     return rows;
 }
 
-/// The rows that SQLite reads of the file and the log beside it, as the game's connection would: on a copy, so that
-/// the log is played into the copy alone.
-PreferenceValues ReadWithItsLog(const fs::path& a_file) {
-    const TempFolder copy;
-    for (const std::string suffix : {"", "-wal"}) {
-        if (const std::optional<std::string> bytes = ReadFile(a_file.string() + suffix))
-            Require(WriteFile(copy / ("preferences.db" + suffix), *bytes), "The copy cannot be written");
-    }
-    PreferenceValues rows;
-    Sqlite(copy / "preferences.db", "mode=rw").Rows("SELECT key, value FROM preferences", rows);
-    return rows;
-}
-
 /// SQLite can change the file as it stands, as a save would. Tried on a copy.
 bool TakesWrites(const fs::path& a_file) {
     const TempFolder copy;
@@ -108,30 +47,9 @@ bool TakesWrites(const fs::path& a_file) {
                .Execute("INSERT OR REPLACE INTO preferences(key, value) VALUES('a row of the test', 1)") == SQLITE_OK;
 }
 
-const std::string kSavedAfterwards = "saved after the start";
-
-/// Starts the store on the file as the game does, and then saves a row through it, as the game's first save would.
-void StartAndSave(const fs::path& a_file) {
-    try {
-        SqlitePreferenceStore store(a_file);
-        PreferenceValues values = store.Load();
-        values.insert_or_assign(kSavedAfterwards, "kept");
-        store.Write(values, {kSavedAfterwards});
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << "The start, or the save after it, failed: " << error.what();
-    }
-}
-
 /// At most that many bytes from there, none beyond the end.
 std::string_view Slice(std::string_view a_bytes, size_t a_at, size_t a_size) {
     return a_at < a_bytes.size() ? a_bytes.substr(a_at, a_size) : std::string_view();
-}
-
-std::uint32_t Big32(std::string_view a_bytes, size_t a_at) {
-    std::uint32_t value = 0;
-    for (size_t byte = a_at; byte < a_at + 4; ++byte)
-        value = value << 8 | static_cast<unsigned char>(a_bytes[byte]);
-    return value;
 }
 
 /// What a start must leave of each key: one of these values, where none stands for no row.
@@ -322,14 +240,6 @@ struct SaveWithALog {
     std::vector<Frame> frames;
 };
 
-PreferenceValue Changed(const PreferenceValue& a_value, int a_save) {
-    if (const auto* text = std::get_if<std::string>(&a_value))
-        return fmt::format("{}, then save {}", *text, a_save);
-    if (const auto* integer = std::get_if<int64_t>(&a_value))
-        return *integer + 1000 * (a_save + 1);
-    return std::get<double>(a_value) + 0.25 * (a_save + 1);
-}
-
 SaveWithALog::SaveWithALog(const RealSave& a_save)
     : fileRows(a_save.rows), pageSize(a_save.pageSize), frameSize(kFrameHeaderSize + a_save.pageSize) {
     PreferenceValues values = a_save.rows;
@@ -410,7 +320,11 @@ Promise SaveWithALog::PromisedBy(std::string_view a_log) const {
     bool bWhole = true;
     for (size_t frame = 0; frame < frames.size(); ++frame) {
         const size_t at = frames[frame].at;
-        const bool bFrameWhole = isSame(at, 8) && isSame(at + 16, frameSize - 16);
+        // A frame whose only damage is its stored sum is whole where the next frame, whole with its own, vouches for
+        // it.
+        const bool bFrameWhole = isSame(at, 8) && isSame(at + kFrameHeaderSize, pageSize) &&
+                                 (isSame(at + 16, 8) || (frame + 1 < frames.size() && isSame(at + frameSize, 8) &&
+                                                         isSame(at + frameSize + 16, frameSize - 16)));
         bWhole = bWhole && bFrameWhole;
         if (bFrameWhole ? frames[frame].bCommit : at + 8 <= a_log.size() && Big32(a_log, at + 4) != 0) {
             transactions.push_back({first, frame + 1, bWhole, bFrameWhole});
