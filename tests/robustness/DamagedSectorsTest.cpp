@@ -12,9 +12,10 @@
 // - A frame of the current run is checked when its size after commit and its page are as written, the sum that it
 //   chains on from is known (stored as written before it, in the header or the frame before; or worked out from the
 //   header's first 24 bytes, or from the frame before where that is whole and its own is known), its own stored sum is
-//   as written or the next frame, whole with its stored sum, checks it, and its page number is as written or the sum
-//   names it. Salts are not summed and prove nothing. A frame whose number is changed, and that the sum cannot name,
-//   may have been a version of any page: no older version of any page counts once it is written.
+//   as written or the next frame, whole with its stored sum, checks it, and its page number is as written. Salts are
+//   not summed and prove nothing. Nor does a sum that would come out as stored for another page number: damage
+//   elsewhere in a frame can make it name a plausible page as well. So a frame whose number is changed may have been a
+//   version of any page: no older version of any page counts once it is written.
 // - The store syncs the log at each commit before the next save writes to it, so a checked frame of a later save proves
 //   that an earlier save was whole once, and a frame of it that is not checked costs only that page's version. A save
 //   that no later checked frame vouches for may have been torn, and counts only with all of its frames checked.
@@ -422,19 +423,16 @@ public:
 
         const std::vector<Run::Frame>& frames = m_run.frames;
         const size_t count = frames.size(), pageSize = m_run.pageSize;
-        // A frame is whole where its bytes are as written but for its salts, or but for its page number where its
-        // sum names that: the number is the one of the pages for which the sum comes out as stored.
+        // A frame is whole where its bytes are as written but for its salts.
         std::vector<bool> whole(count), sumKnown(count), checked(count), unknownPage(count);
         for (size_t frame = 0; frame < count; ++frame) {
             const size_t at = frames[frame].at;
             sumKnown[frame] =
                 frame == 0 ? logIsSame(0, 24) || logIsSame(24, 8)
                            : logIsSame(frames[frame - 1].at + 16, 8) || (whole[frame - 1] && sumKnown[frame - 1]);
-            const bool bNamedBySum = sumKnown[frame] && logIsSame(at + 16, 8);
-            whole[frame] =
-                (logIsSame(at, 4) || bNamedBySum) && logIsSame(at + 4, 4) && logIsSame(at + kFrameHeaderSize, pageSize);
-            // Then it may have been a version of any page.
-            unknownPage[frame] = !logIsSame(at, 4) && !whole[frame];
+            whole[frame] = logIsSame(at, 8) && logIsSame(at + kFrameHeaderSize, pageSize);
+            // A frame whose number is changed may have been a version of any page.
+            unknownPage[frame] = !logIsSame(at, 4);
         }
         for (size_t frame = 0; frame < count; ++frame) {
             const bool bNextChecks = frame + 1 < count && whole[frame + 1] && logIsSame(frames[frame + 1].at + 16, 8);
