@@ -10,7 +10,9 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -552,9 +554,57 @@ TEST_F(RealProgram, KilledWhileItSalvagesADamagedSaveLosesNoRow) {
     EXPECT_TRUE(HasLogged("its integrity check says", 0)) << ReadFile(logFile).value_or("");
 }
 
-// A kill leaves the file at one page, with every save in its log. Emptied afterwards, as by a tool that truncates it,
-// the file is damage: SQLite alone deletes the log beside a file of no pages, and the next start is a first one.
-TEST(KilledAndThenEmptied, TheNextStartKeepsThePlayerAndEverySaveOfTheLog) {
+/// What happens to the saves that a kill leaves, before the next start, where SQLite alone would lose every one of them
+/// in silence: the file at one page with every save in its log.
+struct AfterTheKill {
+    const char* name;
+    std::function<void(const std::filesystem::path& a_file, const std::filesystem::path& a_log)> damage;
+    /// What the start logs of it.
+    const char* logged;
+    /// The file as it is kept aside; the bytes that the damage left where none is given.
+    std::optional<std::string> aside;
+};
+
+void ChangeLog(const std::filesystem::path& a_log, const std::function<void(std::string&)>& a_change) {
+    std::string bytes = ReadFile(a_log).value();
+    a_change(bytes);
+    ASSERT_TRUE(WriteFile(a_log, bytes));
+}
+
+const AfterTheKill kAfterTheKill[] = {
+    // As by a tool that truncates it: SQLite deletes the log beside a file of no pages.
+    {"FileEmptied", [](const auto& a_file, const auto&) { std::filesystem::resize_file(a_file, 0); },
+     "is gone or shorter than a page"},
+    {"FileRemoved", [](const auto& a_file, const auto&) { std::filesystem::remove(a_file); },
+     "is gone or shorter than a page", ""},
+    // The frames still tell the log, each with the salts of its run and a sum that runs on from the one before.
+    {"LogHeaderZeroed",
+     [](const auto&, const auto& a_log) {
+         ChangeLog(a_log, [](auto& a_bytes) { std::fill_n(a_bytes.begin(), 32, '\0'); });
+     },
+     "write-ahead log is damaged"},
+    {"LogSaltsZeroed",
+     [](const auto&, const auto& a_log) {
+         ChangeLog(a_log, [](auto& a_bytes) { std::fill_n(a_bytes.begin() + 16, 8, '\0'); });
+     },
+     "write-ahead log is damaged"},
+    {"LogSaltsFlipped",
+     [](const auto&, const auto& a_log) {
+         ChangeLog(a_log, [](auto& a_bytes) {
+             a_bytes[16] ^= 1;
+             a_bytes[20] ^= 1;
+         });
+     },
+     "write-ahead log is damaged"},
+};
+
+void PrintTo(const AfterTheKill& a_damage, std::ostream* a_stream) {
+    *a_stream << a_damage.name;
+}
+
+class KilledAndThenDamaged : public TestWithParam<AfterTheKill> {};
+
+TEST_P(KilledAndThenDamaged, TheNextStartKeepsThePlayerAndEverySaveOfTheLog) {
     VirtualDesktop desktop;
     const std::filesystem::path folder = desktop.home / "data/tamberquill", file = folder / "preferences.db",
                                 log = folder / "preferences.db-wal",
@@ -576,11 +626,11 @@ TEST(KilledAndThenEmptied, TheNextStartKeepsThePlayerAndEverySaveOfTheLog) {
     first->Signal(SIGKILL);
     ASSERT_EQ(first->Wait(), 128 + SIGKILL);
     saved = ReadCopy(folder);
-    const std::string inTheLog = ReadFile(log).value_or("");
     ASSERT_TRUE(saved.contains(identifier));
     ASSERT_LE(std::filesystem::file_size(file), 4096u) << "The file holds more than its first page";
 
-    std::filesystem::resize_file(file, 0);
+    GetParam().damage(file, log);
+    const std::optional<std::string> damaged = ReadFile(file), inTheLog = ReadFile(log);
     const auto next = desktop.Launch({TAMBERQUILL_PROGRAM});
     waitForTheTerms(*next, 2);
     desktop.CloseWindow("^Tamberquill$");
@@ -589,10 +639,13 @@ TEST(KilledAndThenEmptied, TheNextStartKeepsThePlayerAndEverySaveOfTheLog) {
     EXPECT_EQ(kept.at(identifier), saved.at(identifier));
     for (const auto& [key, value] : saved)
         EXPECT_TRUE(kept.contains(key)) << key;
-    EXPECT_EQ(ReadFile(folder / "preferences.db.damaged"), "");
+    EXPECT_EQ(ReadFile(folder / "preferences.db.damaged"), GetParam().aside ? GetParam().aside : damaged);
     EXPECT_TRUE(ReadFile(folder / "preferences.db.damaged-wal") == inTheLog) << "The log aside is not the log";
-    EXPECT_NE(ReadFile(logFile).value_or("").find("is gone or shorter than a page"), std::string::npos);
+    EXPECT_NE(ReadFile(logFile).value_or("").find(GetParam().logged), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, KilledAndThenDamaged, ValuesIn(kAfterTheKill),
+                         [](const auto& a_case) { return a_case.param.name; });
 
 /// An end that the program hears of, and the status that it leaves as a shell sees it.
 struct Ending {
