@@ -12,11 +12,14 @@
 // - Once the file TAMBERQUILL_STRAY_REQUEST exists and names a window, the next frame that the main thread presents
 //   asks the server about that window first, on the game's own connection, and then creates
 //   TAMBERQUILL_STRAY_REQUEST.made. A window of another program that has gone makes that request fail.
+// - Once the file TAMBERQUILL_FAULT_WHEN exists, the next frame that the main thread presents faults, as a bug in the
+//   drawing would, by a write to memory that may not be written; TAMBERQUILL_FAULT_WHEN.faulting is created first.
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -114,6 +117,16 @@ void MakeAStrayRequestIfAsked(SDL_Renderer* a_renderer) {
     Create(std::string(asked) + ".made");
 }
 
+void FaultIfAsked() {
+    const char* when = std::getenv("TAMBERQUILL_FAULT_WHEN");
+    if (!IsMainThread() || !Exists(when))
+        return;
+    Create(std::string(when) + ".faulting");
+    auto* page = static_cast<volatile char*>(mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (page != MAP_FAILED)
+        *page = 1;
+}
+
 bool IsTheLog(int a_file) {
     char link[64], path[4096];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", a_file);
@@ -132,6 +145,7 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* a_renderer) {
     static const auto next = Next<decltype(SDL_RenderPresent)>("SDL_RenderPresent");
     const Noted noted("SDL_RenderPresent");
     MakeAStrayRequestIfAsked(a_renderer);
+    FaultIfAsked();
     StickIfAsked("SDL_RenderPresent");
     next(a_renderer);
 }
