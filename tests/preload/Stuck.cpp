@@ -4,7 +4,8 @@
 //   would: SDL_RenderPresent (presenting a frame) or SDL_RenderGeometryRaw (drawing, half-way through a frame) on the
 //   main thread, or pwrite64 (a write of the preferences' log, on any thread: a save). It sticks once the file
 //   TAMBERQUILL_STICK_WHEN exists, and first creates TAMBERQUILL_STICK_WHEN.stuck, so that the test knows the moment
-//   was hit. Signals do not free it.
+//   was hit. Signals do not free it. With TAMBERQUILL_STICK_MS it sticks once only, for that many milliseconds, as a
+//   slow disk would.
 // - TAMBERQUILL_CALLS names a file that always says which call of the display the main thread is in, or which it
 //   left last, with the number of the note and of the frames presented so far: "<number> <frames> in
 //   SDL_RenderPresent", "<number> <frames> out of SDL_PollEvent". So a test can tell that the main thread never came
@@ -22,8 +23,10 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +59,16 @@ void StickIfAsked(const char* a_call, bool a_bOnAnyThread = false) {
     const char* when = std::getenv("TAMBERQUILL_STICK_WHEN");
     if (!IsAskedToStickIn(a_call) || (!a_bOnAnyThread && !IsMainThread()) || !Exists(when))
         return;
+    if (const char* milliseconds = std::getenv("TAMBERQUILL_STICK_MS")) {
+        static std::atomic<bool> bStuck = false;
+        if (bStuck.exchange(true))
+            return;
+        Create(std::string(when) + ".stuck");
+        const long long length = std::strtoll(milliseconds, nullptr, 10);
+        for (timespec left{length / 1000, length % 1000 * 1'000'000}; nanosleep(&left, &left) != 0;) {
+        }
+        return;
+    }
     Create(std::string(when) + ".stuck");
     for (;;)
         pause();

@@ -785,6 +785,24 @@ TEST_F(Sticking, ASaveInTheMainThreadsPlaceThatNeverEndsIsCutShort) {
     EXPECT_EQ(ReadSave().Current().SavedAt(), before.Current().SavedAt()) << "A save was stored";
 }
 
+/// The main loop hears of a signal and saves, on a disk that takes longer over it than the main thread's turn. The
+/// watcher of the signals then waits for that end, and does not cut the save short.
+TEST_F(Sticking, AnEndWhoseSaveOutlastsTheMainThreadsTurnIsWaitedFor) {
+    Save before;
+    auto environment = StickingIn("pwrite64");
+    environment.push_back("TAMBERQUILL_STICK_MS=3000");
+    const auto program = LaunchAndBuyABoost(before, environment);
+    const DateTime endedAt = BuyAnotherBoost(/*a_bInTheBackground=*/false);
+    AskToStick();
+    const auto signalled = std::chrono::steady_clock::now();
+    program->Signal(SIGTERM);
+    HasStuck();
+    // The turn of two seconds ends while the save sticks.
+    ASSERT_LT(std::chrono::steady_clock::now() - signalled, 1s) << "The save began late";
+    EXPECT_EQ(program->Wait(), 128 + SIGTERM) << program->Output();
+    ExpectABoostStored(before, endedAt);
+}
+
 /// A signal while the first start still loads its preferences, on a disk that takes minutes to commit the new table:
 /// the program ends by it within seconds all the same.
 TEST(SlowStart, ASignalEndsItWithinSeconds) {
