@@ -211,23 +211,18 @@ public:
     /// the server's answer to the next one. The process stays untold inside a namespace of processes that does not
     /// hold the server's.
     void NoteTheConnection() {
-        DIR* descriptors = opendir("/proc/self/fd");
-        if (!descriptors)
-            return;
-        while (const dirent* entry = readdir(descriptors)) {
-            const int descriptor = std::atoi(entry->d_name);
-            sockaddr_un peer{};
-            socklen_t length = sizeof peer;
-            if (entry->d_name[0] < '0' || entry->d_name[0] > '9' ||
-                getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || !IsOneOfThem(peer, length))
-                continue;
-            ucred credentials{};
-            socklen_t size = sizeof credentials;
-            m_server = getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 ? credentials.pid : 0;
-            m_bConnected = true;
-            break;
+        m_bConnected = false;
+        if (DIR* descriptors = opendir("/proc/self/fd")) {
+            while (const dirent* entry = readdir(descriptors)) {
+                if (entry->d_name[0] >= '0' && entry->d_name[0] <= '9' && NoteIfConnected(std::atoi(entry->d_name)))
+                    break;
+            }
+            closedir(descriptors);
+        } else {
+            // Without /proc, as in some sandboxes, the connection is among the first descriptors.
+            for (int descriptor = 0; descriptor < 1024 && !NoteIfConnected(descriptor); ++descriptor) {
+            }
         }
-        closedir(descriptors);
     }
 
     /// Only calls that a signal handler may make. Nothing takes a connection where the server listened, or only
@@ -247,6 +242,18 @@ public:
 
 private:
     static constexpr pid_t kNobody = 0, kUntold = -1;
+
+    bool NoteIfConnected(int a_descriptor) {
+        sockaddr_un peer{};
+        socklen_t length = sizeof peer;
+        if (getpeername(a_descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || !IsOneOfThem(peer, length))
+            return false;
+        ucred credentials{};
+        socklen_t size = sizeof credentials;
+        m_server = getsockopt(a_descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 ? credentials.pid : 0;
+        m_bConnected = true;
+        return true;
+    }
 
     bool IsOneOfThem(const sockaddr_un& a_address, socklen_t a_length) const {
         for (int i = 0; i < m_count; ++i) {
@@ -313,7 +320,10 @@ void EndForFaultWithTheServerGone(int a_signal, siginfo_t* a_info, void* /*a_con
 void Watch(int a_server, int a_stop) {
     // Only a hang-up wakes it: Xlib alone reads what the server sends.
     pollfd watched[] = {{a_server, POLLRDHUP, 0}, {a_stop, POLLIN, 0}};
-    while (poll(watched, std::size(watched), -1) < 0 && errno == EINTR) {
+    while (poll(watched, std::size(watched), -1) < 0) {
+        // A failed wait tells nothing of the server.
+        if (errno != EINTR && errno != ENOMEM)
+            return;
     }
     if (watched[1].revents != 0)
         return;

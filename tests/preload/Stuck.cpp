@@ -14,7 +14,8 @@
 //   asks the server about that window first, on the game's own connection, and then creates
 //   TAMBERQUILL_STRAY_REQUEST.made. A window of another program that has gone makes that request fail.
 // - Once the file TAMBERQUILL_FAULT_WHEN exists, the next frame that the main thread presents faults, as a bug in the
-//   drawing would, by a write to memory that may not be written; TAMBERQUILL_FAULT_WHEN.faulting is created first.
+//   drawing would, by a write to memory that may not be written. It creates TAMBERQUILL_FAULT_WHEN.faulting first, and
+//   then waits until the test removes TAMBERQUILL_FAULT_WHEN, so that the test can choose the moment.
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -135,6 +136,8 @@ void FaultIfAsked() {
     if (!IsMainThread() || !Exists(when))
         return;
     Create(std::string(when) + ".faulting");
+    for (const timespec pause{0, 1'000'000}; Exists(when);)
+        nanosleep(&pause, nullptr);
     auto* page = static_cast<volatile char*>(mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     if (page != MAP_FAILED)
         *page = 1;

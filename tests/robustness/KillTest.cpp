@@ -1002,16 +1002,50 @@ TEST_P(Crashes, EndTheProgramByTheirSignal) {
         ++namespaces;
     ASSERT_EQ(namespaces, GetParam().bInANamespace ? 2 : 1) << status;
 
-    if (GetParam().bSent)
+    if (GetParam().bSent) {
         kill(game, SIGSEGV);
-    else
+    } else {
         ASSERT_TRUE(WriteFile(cue, ""));
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(cue.string() + ".faulting"); }));
+        std::filesystem::remove(cue);
+    }
     EXPECT_EQ(program->Wait(), 128 + SIGSEGV) << program->Output();
     EXPECT_THAT(program->Output(), Not(HasSubstr("Tamberquill ends"))) << program->Output();
     EXPECT_EQ(std::filesystem::exists(cue.string() + ".faulting"), !GetParam().bSent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Crashes, ValuesIn(kCrashes), [](const auto& a_case) { return a_case.param.name; });
+
+/// The drawing driver faults where a server that has gone leaves it no answer. A fault then is the display gone, and
+/// ends the program with the game's one line, even once another server has taken the same display.
+class FaultWithTheServerGone : public TestWithParam<bool> {};
+
+TEST_P(FaultWithTheServerGone, EndsTheProgramAsTheDisplayGone) {
+    const bool bAnotherServer = GetParam();
+    VirtualDesktop desktop;
+    const std::filesystem::path cue = desktop.home / "fault";
+    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM},
+                                        {"LD_PRELOAD=" TAMBERQUILL_STUCK, "TAMBERQUILL_FAULT_WHEN=" + cue.string(),
+                                         "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0"});
+    desktop.OnWindow("Tamberquill", {"windowfocus", "--sync", "%1"});
+    ASSERT_TRUE(WriteFile(cue, ""));
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(cue.string() + ".faulting"); })) << program->Output();
+
+    desktop.KillServer();
+    std::unique_ptr<ChildProcess> another;
+    if (bAnotherServer) {
+        another = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"Xvfb", desktop.Name(), "-displayfd", "1", "-nolisten", "tcp", "-noreset"},
+            std::vector<std::string>{}, desktop.home / "another.txt");
+        ASSERT_TRUE(another->WaitForOutput("\n")) << another->Output();
+    }
+    std::filesystem::remove(cue);
+    EXPECT_EQ(program->Wait(), 1) << program->Output();
+    EXPECT_EQ(program->Output(), "Tamberquill ends: the display has gone away\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FaultWithTheServerGone, Bool(),
+                         [](const auto& a_case) { return a_case.param ? "AnotherServerOnItsDisplay" : "NoServer"; });
 
 /// An X error about a window of another program, which the game's own connection met, is logged in one line, and play
 /// goes on.
