@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <dirent.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -183,15 +184,12 @@ int NoteProtocolError(::Display* /*a_display*/, XErrorEvent* a_error) {
     return 0;
 }
 
-/// The local sockets on which the server of DISPLAY listens, the abstract one and the file, to tell whether it is there
-/// from inside a signal handler; and the process that listens there, as a server that takes the same display once
-/// this one has gone answers on them too. None for a server on the network.
-struct Listening {
-    sockaddr_un addresses[2];
-    socklen_t lengths[2];
-    int count = 0;
-    pid_t server = 0;
-
+/// The local sockets on which the server of DISPLAY listens, the abstract one and the file, to tell from inside a
+/// signal handler whether it is there; and the process that serves the program's own connection, as a server that takes
+/// the same display once this one has gone answers on them too. None for a server on the network.
+class Listening {
+public:
+    /// Only where they are, which asks nothing of the server.
     void Find(const char* a_display) {
         const char* colon = a_display ? std::strrchr(a_display, ':') : nullptr;
         const bool bLocal = colon && (colon == a_display || std::string_view(a_display, colon) == "unix");
@@ -201,41 +199,96 @@ struct Listening {
         for (const char* digit = colon + 1; *digit >= '0' && *digit <= '9'; ++digit)
             file += *digit;
         for (const bool bAbstract : {true, false}) {
-            sockaddr_un& address = addresses[count];
+            sockaddr_un& address = m_addresses[m_count];
             address = {};
             address.sun_family = AF_UNIX;
             std::memcpy(address.sun_path + bAbstract, file.data(), file.size());
-            lengths[count++] = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + bAbstract + file.size());
+            m_lengths[m_count++] = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + bAbstract + file.size());
         }
-        for (int i = 0; i < count && server == 0; ++i)
-            server = Answering(i);
     }
 
-    /// Only calls that a signal handler may make.
-    bool AreAllRefused() const {
-        for (int i = 0; i < count; ++i) {
+    /// From the peer of the program's connection to one of them, with no connection of its own, which would hold up
+    /// the server's answer to the next one. The process stays untold inside a namespace of processes that does not
+    /// hold the server's.
+    void NoteTheConnection() {
+        m_bConnected = false;
+        if (DIR* descriptors = opendir("/proc/self/fd")) {
+            while (const dirent* entry = readdir(descriptors)) {
+                if (entry->d_name[0] >= '0' && entry->d_name[0] <= '9' && NoteIfConnected(std::atoi(entry->d_name)))
+                    break;
+            }
+            closedir(descriptors);
+        } else {
+            // Without /proc, as in some sandboxes, the connection is among the first descriptors.
+            for (int descriptor = 0; descriptor < 1024 && !NoteIfConnected(descriptor); ++descriptor) {
+            }
+        }
+    }
+
+    /// Only calls that a signal handler may make. Nothing takes a connection where the server listened, or only
+    /// another process, once the one that served the program's connection can be told. False until that connection has
+    /// been noted.
+    bool HasGone() const {
+        if (!m_bConnected)
+            return false;
+        const pid_t server = m_server;
+        for (int i = 0; i < m_count; ++i) {
             const pid_t answering = Answering(i);
-            if (answering != 0 && (server <= 0 || answering < 0 || answering == server))
+            if (answering != kNobody && (server <= 0 || answering <= 0 || answering == server))
                 return false;
         }
-        return count > 0;
+        return m_count > 0;
     }
 
 private:
-    /// The process that takes a connection there, -1 where it cannot be told, or 0 for none.
+    static constexpr pid_t kNobody = 0, kUntold = -1;
+
+    bool NoteIfConnected(int a_descriptor) {
+        sockaddr_un peer{};
+        socklen_t length = sizeof peer;
+        if (getpeername(a_descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || !IsOneOfThem(peer, length))
+            return false;
+        ucred credentials{};
+        socklen_t size = sizeof credentials;
+        m_server = getsockopt(a_descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 ? credentials.pid : 0;
+        m_bConnected = true;
+        return true;
+    }
+
+    bool IsOneOfThem(const sockaddr_un& a_address, socklen_t a_length) const {
+        for (int i = 0; i < m_count; ++i) {
+            if (a_address.sun_family == AF_UNIX && a_length == m_lengths[i] &&
+                std::memcmp(&a_address, &m_addresses[i], a_length) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    /// The process that takes a connection there; kNobody where it is refused or nothing is there; kUntold where
+    /// something is, but not who, as when a stopped server's queue of connections is full.
     pid_t Answering(int a_address) const {
-        const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (probe < 0)
-            return 0;
-        pid_t answering = 0;
-        if (connect(probe, reinterpret_cast<const sockaddr*>(&addresses[a_address]), lengths[a_address]) == 0) {
+            return kUntold;
+        pid_t answering = kUntold;
+        if (connect(probe, reinterpret_cast<const sockaddr*>(&m_addresses[a_address]), m_lengths[a_address]) == 0) {
             ucred peer{};
             socklen_t size = sizeof peer;
-            answering = getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 ? peer.pid : -1;
+            if (getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.pid > 0)
+                answering = peer.pid;
+        } else if (errno == ECONNREFUSED || errno == ENOENT) {
+            answering = kNobody;
         }
         close(probe);
         return answering;
     }
+
+    sockaddr_un m_addresses[2];
+    socklen_t m_lengths[2];
+    int m_count = 0;
+    /// Written on the main thread before the drawing driver first runs, and read by a handler on any thread.
+    std::atomic<pid_t> m_server = 0;
+    std::atomic<bool> m_bConnected = false;
 };
 
 constexpr int kFaults[] = {SIGSEGV, SIGBUS};
@@ -244,10 +297,12 @@ struct sigaction s_beforeFaults[std::size(kFaults)];
 
 /// The drawing driver reads the server's answers on a connection of its own making, and some of its calls fault when
 /// a server that has gone leaves them none, as while the window opens: that is the display gone too. Any other fault
-/// comes again once this returns, with the effect that it had before.
-void EndForFaultWithTheServerGone(int a_signal, siginfo_t* /*a_info*/, void* /*a_context*/) {
+/// comes again once this returns, with the effect that it had before; one that was sent, by kill or the like, comes
+/// from no fault and never would, so it is sent again.
+void EndForFaultWithTheServerGone(int a_signal, siginfo_t* a_info, void* /*a_context*/) {
     const int error = errno;
-    if (s_server.AreAllRefused()) {
+    const bool bSent = a_info->si_code <= 0;
+    if (!bSent && s_server.HasGone()) {
         s_bDisplayGone = true;
         End(/*a_bSave=*/false);
     }
@@ -255,6 +310,9 @@ void EndForFaultWithTheServerGone(int a_signal, siginfo_t* /*a_info*/, void* /*a
         if (kFaults[i] == a_signal)
             sigaction(a_signal, &s_beforeFaults[i], nullptr);
     }
+    // Held back until this returns.
+    if (bSent)
+        raise(a_signal);
     errno = error;
 }
 
@@ -262,7 +320,10 @@ void EndForFaultWithTheServerGone(int a_signal, siginfo_t* /*a_info*/, void* /*a
 void Watch(int a_server, int a_stop) {
     // Only a hang-up wakes it: Xlib alone reads what the server sends.
     pollfd watched[] = {{a_server, POLLRDHUP, 0}, {a_stop, POLLIN, 0}};
-    while (poll(watched, std::size(watched), -1) < 0 && errno == EINTR) {
+    while (poll(watched, std::size(watched), -1) < 0) {
+        // A failed wait tells nothing of the server.
+        if (errno != EINTR && errno != ENOMEM)
+            return;
     }
     if (watched[1].revents != 0)
         return;
@@ -329,6 +390,10 @@ DisplayLoss::~DisplayLoss() {
     s_lastWords = nullptr;
     s_bAlive = false;
     s_game.Give();
+}
+
+void DisplayLoss::NoteTheServer() {
+    s_server.NoteTheConnection();
 }
 
 void DisplayLoss::EndInTheMainThreadsPlace() {

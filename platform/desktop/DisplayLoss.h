@@ -27,9 +27,15 @@ public:
     /// Makes the game's handlers of X's errors those of the process, for good. Call it on the main thread before the
     /// display is first opened: from then on a lost display ends the program with the game's one line at any stage
     /// of the start and of the end, and a protocol error is only noted, to be logged while a DisplayLoss is alive. So
-    /// does a fault in the drawing driver once a local server has gone, which some of its calls make when the server
-    /// leaves them no answer; any other fault keeps the effect that it had.
+    /// does a fault in the drawing driver once the local server that NoteTheServer found has gone, which some of its
+    /// calls make when the server leaves them no answer: nothing listens where it did, or only another process. Any
+    /// other fault keeps the effect that it had, and so does one that another process sent.
     static void HearOfItFromHere();
+    /// Call it on the main thread each time that the display has been opened, before any window opens on it: notes
+    /// which process serves the program's connection, with no request to the server. A fault before it is never
+    /// taken for the display gone, as the drawing driver has not run yet; nor is one where that process cannot be
+    /// told from another (inside a namespace of processes) while something still takes connections where it listened.
+    static void NoteTheServer();
 
     /// Call it on the main thread, after the window has opened. From here on that thread counts as running the game.
     DisplayLoss(SDL_Window& a_window, std::function<void()> a_lastWords);

@@ -34,6 +34,7 @@ SdlVideo::SdlVideo() {
     DisplayLoss::HearOfItFromHere();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         ThrowSdlError("there is no display");
+    DisplayLoss::NoteTheServer();
 }
 
 SdlVideo::SdlVideo(const char* a_driver) {

@@ -4,7 +4,8 @@
 //   would: SDL_RenderPresent (presenting a frame) or SDL_RenderGeometryRaw (drawing, half-way through a frame) on the
 //   main thread, or pwrite64 (a write of the preferences' log, on any thread: a save). It sticks once the file
 //   TAMBERQUILL_STICK_WHEN exists, and first creates TAMBERQUILL_STICK_WHEN.stuck, so that the test knows the moment
-//   was hit. Signals do not free it.
+//   was hit. Signals do not free it. With TAMBERQUILL_STICK_MS it sticks once only, for that many milliseconds, as a
+//   slow disk would.
 // - TAMBERQUILL_CALLS names a file that always says which call of the display the main thread is in, or which it
 //   left last, with the number of the note and of the frames presented so far: "<number> <frames> in
 //   SDL_RenderPresent", "<number> <frames> out of SDL_PollEvent". So a test can tell that the main thread never came
@@ -12,15 +13,21 @@
 // - Once the file TAMBERQUILL_STRAY_REQUEST exists and names a window, the next frame that the main thread presents
 //   asks the server about that window first, on the game's own connection, and then creates
 //   TAMBERQUILL_STRAY_REQUEST.made. A window of another program that has gone makes that request fail.
+// - Once the file TAMBERQUILL_FAULT_WHEN exists, the next frame that the main thread presents faults, as a bug in the
+//   drawing would, by a write to memory that may not be written. It creates TAMBERQUILL_FAULT_WHEN.faulting first, and
+//   then waits until the test removes TAMBERQUILL_FAULT_WHEN, so that the test can choose the moment.
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +60,16 @@ void StickIfAsked(const char* a_call, bool a_bOnAnyThread = false) {
     const char* when = std::getenv("TAMBERQUILL_STICK_WHEN");
     if (!IsAskedToStickIn(a_call) || (!a_bOnAnyThread && !IsMainThread()) || !Exists(when))
         return;
+    if (const char* milliseconds = std::getenv("TAMBERQUILL_STICK_MS")) {
+        static std::atomic<bool> bStuck = false;
+        if (bStuck.exchange(true))
+            return;
+        Create(std::string(when) + ".stuck");
+        const long long length = std::strtoll(milliseconds, nullptr, 10);
+        for (timespec left{length / 1000, length % 1000 * 1'000'000}; nanosleep(&left, &left) != 0;) {
+        }
+        return;
+    }
     Create(std::string(when) + ".stuck");
     for (;;)
         pause();
@@ -114,6 +131,18 @@ void MakeAStrayRequestIfAsked(SDL_Renderer* a_renderer) {
     Create(std::string(asked) + ".made");
 }
 
+void FaultIfAsked() {
+    const char* when = std::getenv("TAMBERQUILL_FAULT_WHEN");
+    if (!IsMainThread() || !Exists(when))
+        return;
+    Create(std::string(when) + ".faulting");
+    for (const timespec pause{0, 1'000'000}; Exists(when);)
+        nanosleep(&pause, nullptr);
+    auto* page = static_cast<volatile char*>(mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (page != MAP_FAILED)
+        *page = 1;
+}
+
 bool IsTheLog(int a_file) {
     char link[64], path[4096];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", a_file);
@@ -132,6 +161,7 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* a_renderer) {
     static const auto next = Next<decltype(SDL_RenderPresent)>("SDL_RenderPresent");
     const Noted noted("SDL_RenderPresent");
     MakeAStrayRequestIfAsked(a_renderer);
+    FaultIfAsked();
     StickIfAsked("SDL_RenderPresent");
     next(a_renderer);
 }

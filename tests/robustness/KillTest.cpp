@@ -900,6 +900,24 @@ TEST_F(Sticking, ASaveInTheMainThreadsPlaceThatNeverEndsIsCutShort) {
     EXPECT_EQ(ReadSave().Current().SavedAt(), before.Current().SavedAt()) << "A save was stored";
 }
 
+/// The main loop hears of a signal and saves, on a disk that takes longer over it than the main thread's turn. The
+/// watcher of the signals then waits for that end, and does not cut the save short.
+TEST_F(Sticking, AnEndWhoseSaveOutlastsTheMainThreadsTurnIsWaitedFor) {
+    Save before;
+    auto environment = StickingIn("pwrite64");
+    environment.push_back("TAMBERQUILL_STICK_MS=3000");
+    const auto program = LaunchAndBuyABoost(before, environment);
+    const DateTime endedAt = BuyAnotherBoost(/*a_bInTheBackground=*/false);
+    AskToStick();
+    const auto signalled = std::chrono::steady_clock::now();
+    program->Signal(SIGTERM);
+    HasStuck();
+    // The turn of two seconds ends while the save sticks.
+    ASSERT_LT(std::chrono::steady_clock::now() - signalled, 1s) << "The save began late";
+    EXPECT_EQ(program->Wait(), 128 + SIGTERM) << program->Output();
+    ExpectABoostStored(before, endedAt);
+}
+
 /// A signal while the first start still loads its preferences, on a disk that takes minutes to commit the new table:
 /// the program ends by it within seconds all the same.
 TEST(SlowStart, ASignalEndsItWithinSeconds) {
@@ -1039,6 +1057,111 @@ TEST(DisplayGoesDuringTheStart, AndTheProgramSaysSoInItsOwnLine) {
         EXPECT_EQ(program->Output(), "Tamberquill ends: the display has gone away\n");
     }
 }
+
+/// A crash ends the program by its signal, whatever the display does: a fault of its own, and a fault signal that
+/// another program sent, after which no fault comes again. So it does inside a namespace of processes, as sandboxes
+/// run desktop programs with the display's socket shared, where the X server's process cannot be told.
+struct Crash {
+    const char* name;
+    bool bSent;
+    bool bInANamespace = false;
+};
+
+constexpr Crash kCrashes[] = {
+    {"Fault", /*bSent=*/false},
+    {"Sent", /*bSent=*/true},
+    {"FaultInANamespace", /*bSent=*/false, /*bInANamespace=*/true},
+    {"SentInANamespace", /*bSent=*/true, /*bInANamespace=*/true},
+};
+
+void PrintTo(const Crash& a_crash, std::ostream* a_stream) {
+    *a_stream << a_crash.name;
+}
+
+/// The process of the real program among a_process and its descendants, or 0.
+pid_t TheGameAmong(pid_t a_process) {
+    std::error_code error;
+    if (std::filesystem::equivalent(fmt::format("/proc/{}/exe", a_process), TAMBERQUILL_PROGRAM, error))
+        return a_process;
+    std::istringstream children(ReadProcFile(fmt::format("/proc/{0}/task/{0}/children", a_process)));
+    for (pid_t child = 0; children >> child;) {
+        if (const pid_t game = TheGameAmong(child); game != 0)
+            return game;
+    }
+    return 0;
+}
+
+class Crashes : public TestWithParam<Crash> {
+protected:
+    VirtualDesktop desktop;
+};
+
+TEST_P(Crashes, EndTheProgramByTheirSignal) {
+    // Under a shell, which leaves no core file, and which ends as the program did.
+    std::vector<std::string> command{"sh", "-c", "ulimit -c 0; \"$0\"; exit $?", TAMBERQUILL_PROGRAM};
+    if (GetParam().bInANamespace)
+        command.insert(command.begin(), {"unshare", "--user", "--map-root-user", "--pid", "--fork", "--kill-child"});
+    const std::filesystem::path cue = desktop.home / "fault";
+    // The sanitizers' report of a fault would stand in for the signal's end.
+    const auto program =
+        desktop.Launch(command, {"LD_PRELOAD=" TAMBERQUILL_STUCK, "TAMBERQUILL_FAULT_WHEN=" + cue.string(),
+                                 "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0"});
+    desktop.OnWindow("Tamberquill", {"windowfocus", "--sync", "%1"});
+    const pid_t game = TheGameAmong(program->Id());
+    ASSERT_NE(game, 0) << program->Output();
+    // Its number in each namespace of processes that holds it, from the outermost in.
+    const std::string status = ReadProcFile(fmt::format("/proc/{}/status", game));
+    const size_t line = status.find("NSpid:") + 6;
+    std::istringstream numbers(status.substr(line, status.find('\n', line) - line));
+    int namespaces = 0;
+    for (pid_t number = 0; numbers >> number;)
+        ++namespaces;
+    ASSERT_EQ(namespaces, GetParam().bInANamespace ? 2 : 1) << status;
+
+    if (GetParam().bSent) {
+        kill(game, SIGSEGV);
+    } else {
+        ASSERT_TRUE(WriteFile(cue, ""));
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(cue.string() + ".faulting"); }));
+        std::filesystem::remove(cue);
+    }
+    EXPECT_EQ(program->Wait(), 128 + SIGSEGV) << program->Output();
+    EXPECT_THAT(program->Output(), Not(HasSubstr("Tamberquill ends"))) << program->Output();
+    EXPECT_EQ(std::filesystem::exists(cue.string() + ".faulting"), !GetParam().bSent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Crashes, ValuesIn(kCrashes), [](const auto& a_case) { return a_case.param.name; });
+
+/// The drawing driver faults where a server that has gone leaves it no answer. A fault then is the display gone, and
+/// ends the program with the game's one line, even once another server has taken the same display.
+class FaultWithTheServerGone : public TestWithParam<bool> {};
+
+TEST_P(FaultWithTheServerGone, EndsTheProgramAsTheDisplayGone) {
+    const bool bAnotherServer = GetParam();
+    VirtualDesktop desktop;
+    const std::filesystem::path cue = desktop.home / "fault";
+    const auto program = desktop.Launch({TAMBERQUILL_PROGRAM},
+                                        {"LD_PRELOAD=" TAMBERQUILL_STUCK, "TAMBERQUILL_FAULT_WHEN=" + cue.string(),
+                                         "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0"});
+    desktop.OnWindow("Tamberquill", {"windowfocus", "--sync", "%1"});
+    ASSERT_TRUE(WriteFile(cue, ""));
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(cue.string() + ".faulting"); })) << program->Output();
+
+    desktop.KillServer();
+    std::unique_ptr<ChildProcess> another;
+    if (bAnotherServer) {
+        another = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"Xvfb", desktop.Name(), "-displayfd", "1", "-nolisten", "tcp", "-noreset"},
+            std::vector<std::string>{}, desktop.home / "another.txt");
+        ASSERT_TRUE(another->WaitForOutput("\n")) << another->Output();
+    }
+    std::filesystem::remove(cue);
+    EXPECT_EQ(program->Wait(), 1) << program->Output();
+    EXPECT_EQ(program->Output(), "Tamberquill ends: the display has gone away\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FaultWithTheServerGone, Bool(),
+                         [](const auto& a_case) { return a_case.param ? "AnotherServerOnItsDisplay" : "NoServer"; });
 
 /// An X error about a window of another program, which the game's own connection met, is logged in one line, and play
 /// goes on.
