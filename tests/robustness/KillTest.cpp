@@ -860,6 +860,8 @@ TEST_P(FrozenDisplay, ASignalEndsTheGameWithinSecondsWithWhatWasBoughtStored) {
 
     std::string waiting;
     if (GetParam().bInTheBackground) {
+        // Stopped in the last frame's present instead, the game would never come back to hear of the signal.
+        ASSERT_TRUE(Eventually([&] { return LastCall().ends_with(" in SDL_WaitEventTimeout"); })) << LastCall();
         desktop.StopServer();
         waiting = LastCall();
     } else {
