@@ -91,15 +91,7 @@ struct RealSave {
 
         const TempFolder folder;
         const fs::path file = folder / "preferences.db";
-        PreferenceKeys keys;
-        for (const auto& [key, value] : rows)
-            keys.insert(key);
-        {
-            SqlitePreferenceStore store(file);
-            store.Load();
-            for (int save = 0; save < 3; ++save)
-                store.Write(rows, keys);
-        }
+        WriteEveryRow(file, rows, /*a_saves=*/3);
         bytes = ReadFile(file).value();
         pageSize = std::stoul(Sqlite(file).Texts("PRAGMA page_size").at(0));
         for (const std::string& page : Sqlite(file).Texts("SELECT pageno FROM dbstat"))

@@ -194,14 +194,7 @@ Run::Run() {
 
     const TempFolder folder;
     const fs::path path = folder / "preferences.db";
-    PreferenceKeys all;
-    for (const auto& [key, value] : values)
-        all.insert(key);
-    {
-        SqlitePreferenceStore first(path);
-        first.Load();
-        first.Write(values, all);
-    }
+    WriteEveryRow(path, values);
     const auto note = [&](std::string a_name) {
         moments.push_back({std::move(a_name), ReadFile(path).value(), ReadFile(path.string() + "-wal").value_or("")});
     };

@@ -78,6 +78,16 @@ void StartAndSave(const fs::path& a_file) {
     }
 }
 
+void WriteEveryRow(const fs::path& a_file, const PreferenceValues& a_rows, int a_saves) {
+    PreferenceKeys keys;
+    for (const auto& [key, value] : a_rows)
+        keys.insert(key);
+    SqlitePreferenceStore store(a_file);
+    store.Load();
+    for (int save = 0; save < a_saves; ++save)
+        store.Write(a_rows, keys);
+}
+
 std::uint32_t Big32(std::string_view a_bytes, size_t a_at) {
     std::uint32_t value = 0;
     for (size_t byte = a_at; byte < a_at + 4; ++byte)

@@ -41,6 +41,10 @@ inline const std::string kSavedAfterwards = "saved after the start";
 /// A start or a save that throws fails the test.
 void StartAndSave(const std::filesystem::path& a_file);
 
+/// Makes the file with these rows through a new store, each save replacing every one of them, and closes the store,
+/// which folds its log into the file.
+void WriteEveryRow(const std::filesystem::path& a_file, const PreferenceValues& a_rows, int a_saves = 1);
+
 /// The value as that save changes it: a text grows, a number moves.
 PreferenceValue Changed(const PreferenceValue& a_value, int a_save);
 
