@@ -882,6 +882,62 @@ TEST_P(FrozenDisplay, ASignalEndsTheGameWithinSecondsWithWhatWasBoughtStored) {
 
 INSTANTIATE_TEST_SUITE_P(Each, FrozenDisplay, ValuesIn(kFrozen), [](const auto& a_case) { return a_case.param.name; });
 
+/// The state of a process, as the kernel has it: 'T' for stopped. Nothing once it has gone.
+char StateOf(pid_t a_process) {
+    const std::string stat = ReadProcFile(fmt::format("/proc/{}/stat", a_process));
+    const size_t name = stat.rfind(") ");  // The state follows the name.
+    return name == std::string::npos ? '\0' : stat[name + 2];
+}
+
+/// The tests run inside a job of a session, and the job that ran them may end while a test has its server stopped.
+/// The kernel then sends each stopped process of the job's group a hang-up and lets it go on, and an X server resets on
+/// a hang-up and drops every client: the frozen display would end the game as a display gone.
+TEST(StoppedServer, StaysStoppedWhenTheJobThatRanTheTestsEnds) {
+    int toTest[2], toShell[2], toTests[2];
+    ASSERT_EQ(pipe(toTest), 0);
+    ASSERT_EQ(pipe(toShell), 0);
+    ASSERT_EQ(pipe(toTests), 0);
+    const pid_t shell = fork();
+    if (shell == 0) {
+        // The session's leader, as a terminal's shell is, which starts the tests as a job and then ends.
+        setsid();
+        if (fork() == 0) {
+            setpgid(0, 0);
+            try {
+                VirtualDesktop desktop;
+                desktop.StopServer();
+                const pid_t server = desktop.ServerId();
+                char go = 0;
+                [[maybe_unused]] const ssize_t told = write(toTest[1], &server, sizeof server);
+                [[maybe_unused]] const ssize_t ready = write(toShell[1], &go, 1);
+                [[maybe_unused]] const ssize_t waited = read(toTests[0], &go, 1);
+            } catch (const std::exception&) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        // Told once the server is stopped; the end of the file if the tests failed first.
+        close(toShell[1]);
+        char ready = 0;
+        _exit(read(toShell[0], &ready, 1) == 1 ? 0 : 1);
+    }
+    close(toTest[1]);
+    close(toShell[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(shell, &status, 0), shell);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The desktop did not start";
+    pid_t server = 0;
+    ASSERT_EQ(read(toTest[0], &server, sizeof server), static_cast<ssize_t>(sizeof server));
+    EXPECT_EQ(StateOf(server), 'T') << "The server went on once the job had ended";
+
+    // The tests go on, and end: their end closes the pipe.
+    ASSERT_EQ(write(toTests[1], "", 1), 1);
+    pollfd ended{toTest[0], POLLIN, 0};
+    EXPECT_EQ(poll(&ended, 1, 60'000), 1) << "The tests did not end";
+    for (const int descriptor : {toTest[0], toShell[0], toTests[0], toTests[1]})
+        close(descriptor);
+}
+
 /// The watcher's save sticks on a disk that hangs, while the main thread waits on a frozen display. Once the display
 /// goes on, the main thread waits for the game only so long before it ends the program by the signal, with no save.
 TEST_F(Sticking, ASaveInTheMainThreadsPlaceThatNeverEndsIsCutShort) {

@@ -50,6 +50,10 @@ ChildProcess::ChildProcess(std::vector<std::string> a_command, const std::vector
     m_id = output < 0 ? -1 : fork();
     if (m_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // In a process group of its own. Once the runner's group has no member left whose parent is outside it but in
+        // its session, as when the job that started the tests ends, the kernel sends every stopped member a hang-up
+        // and lets it go on: an X server that a test has stopped would reset on it and drop every client.
+        setpgid(0, 0);
         // As a program started from a desktop meets them, whatever this runner was started under: a shell has its
         // background jobs ignore SIGINT, and nohup, SIGHUP.
         for (int signal = 1; signal < NSIG; ++signal)

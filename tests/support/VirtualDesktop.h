@@ -35,6 +35,8 @@ public:
     /// client stays connected while the desktop lives, and the number is never given to another window.
     unsigned long GoneWindow();
 
+    /// The X server's process.
+    pid_t ServerId() const { return m_server.Id(); }
     /// As DISPLAY has it.
     const std::string& Name() const { return m_display; }
 
