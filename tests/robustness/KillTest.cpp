@@ -882,13 +882,6 @@ TEST_P(FrozenDisplay, ASignalEndsTheGameWithinSecondsWithWhatWasBoughtStored) {
 
 INSTANTIATE_TEST_SUITE_P(Each, FrozenDisplay, ValuesIn(kFrozen), [](const auto& a_case) { return a_case.param.name; });
 
-/// The state of a process, as the kernel has it: 'T' for stopped. Nothing once it has gone.
-char StateOf(pid_t a_process) {
-    const std::string stat = ReadProcFile(fmt::format("/proc/{}/stat", a_process));
-    const size_t name = stat.rfind(") ");  // The state follows the name.
-    return name == std::string::npos ? '\0' : stat[name + 2];
-}
-
 /// The tests run inside a job of a session, and the job that ran them may end while a test has its server stopped.
 /// The kernel then sends each stopped process of the job's group a hang-up and lets it go on, and an X server resets on
 /// a hang-up and drops every client: the frozen display would end the game as a display gone.

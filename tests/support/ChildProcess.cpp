@@ -85,16 +85,8 @@ void ChildProcess::Signal(int a_signal) const {
 
 void ChildProcess::Stop() const {
     Signal(SIGSTOP);
-    const std::string stat = "/proc/" + std::to_string(m_id) + "/stat";
-    const bool bStopped = Eventually([&] {
-        std::ostringstream line;  // The files of /proc tell no size, which ReadFile needs.
-        line << std::ifstream(stat).rdbuf();
-        const std::string text = line.str();
-        const size_t name = text.rfind(')');  // The state follows the name.
-        return name != std::string::npos && text.compare(name, 3, ") T") == 0;
-    });
-    if (!bStopped)
-        throw std::runtime_error("It did not stop: " + stat);
+    if (!Eventually([&] { return StateOf(m_id) == 'T'; }))
+        throw std::runtime_error("It did not stop: " + std::to_string(m_id));
 }
 
 std::optional<int> ChildProcess::Wait() {
@@ -117,6 +109,14 @@ std::string ChildProcess::Output() const {
 
 bool ChildProcess::WaitForOutput(std::string_view a_text) const {
     return Eventually([&] { return Output().find(a_text) != std::string::npos; });
+}
+
+char StateOf(pid_t a_process) {
+    std::ostringstream line;  // The files of /proc tell no size, which ReadFile needs.
+    line << std::ifstream("/proc/" + std::to_string(a_process) + "/stat").rdbuf();
+    const std::string text = line.str();
+    const size_t name = text.rfind(") ");  // The state follows the name.
+    return name == std::string::npos ? '\0' : text[name + 2];
 }
 
 bool Eventually(const std::function<bool()>& a_condition) {

@@ -37,5 +37,8 @@ private:
     std::optional<int> m_status;
 };
 
+/// The state of a process as the kernel has it: 'T' when it is stopped. Nothing once it has gone.
+char StateOf(pid_t a_process);
+
 /// Polls in real time. False when the condition still fails after far longer than a busy machine would need.
 [[nodiscard]] bool Eventually(const std::function<bool()>& a_condition);
