@@ -17,35 +17,9 @@
 /// its rows even when the way to it is lost. The pages that the free list names hold what was deleted, and are left out
 /// while that list still reads.
 ///
-/// The write-ahead log beside the file is read from a model of its bytes, not from its header alone:
-/// - The log is a header, then frames of one size: a page number, the size of the database in pages after the
-///   transaction where the frame ends one (0 in the others), two salts, a sum of two words, and the page. The sum runs
-///   on from the one stored before it, in the header for the first frame, over the frame's first eight bytes and its
-///   page; the header's sum is over its own first 24 bytes, among them its salts. The salts of a frame are not summed.
-/// - A run of the log starts when SQLite writes the header afresh, with new salts (the first one more than before, the
-///   second new), and writes again from the first frame. So the current run fills the log from its first frame, and the
-///   frames beyond its last are of earlier runs. A restart follows a checkpoint that put every page of the run before
-///   into the file, so no frame of an earlier run stands in for a page of the file or of a frame of the current run.
-/// - The current run's salts are the latest that two places carry, the header counting as one: the damage of one place
-///   gives salts of its own, and a lost write gives those of an earlier run (a lost write of the first sector brings
-///   back the header and the first frame of the run before together). A frame is of the run where it carries them, or
-///   where its sum runs on from a frame of the run; the frames between the first and the last of the run that are
-///   neither are its own, damaged, and their headers tell nothing, not even their page.
-/// - A frame is whole where its sum runs on from the one before it, or where the next frame runs on from the sum worked
-///   out over it, so that the damage was only its stored sum, or where its page number cannot be right (beyond every
-///   size that a commit gives, or a page that a whole frame of its transaction wrote) and its sum names the page. The
-///   page size and the byte order of the sums are those with which the most frames are whole; the header's where it is
-///   whole and some frames are.
-/// - The store syncs the log at every commit before the next save writes to it. So every transaction of the run with a
-///   frame of the run after it was whole once, and is read, each damaged frame costing only the version of its page:
-///   the version before stands for it. The last transaction is read only where all its frames are whole, as a power cut
-///   during its sync may have left any of them torn. The page of a damaged frame is the one that it names, where its
-///   sum does not name another; a value whose cell and overflow pages lie on two sides of a save with a frame of an
-///   unknown page is not read, as that page may be either, given as it was before, and the keys that are then missing
-///   are read as they were before that save.
-/// - A row is in one leaf, and a save that moves it writes both pages: of two copies of a rowid, the one on the newer
-///   version of its page is read.
-/// SQLite instead drops every frame from the first that is damaged, and every save after it with it.
+/// The write-ahead log beside the file is read from a model of its bytes, not from its header alone (SqliteLog.h):
+/// every save that a later frame proves was whole once is read, where SQLite drops every frame from the first that is
+/// damaged, and every save after it with it.
 ///
 /// No size, count or pointer in the bytes is trusted. Where the page size in the header gives fewer whole cells than
 /// another, the other holds; counts of pages are bounded by the pages that the file and the log hold, each cell is read
