@@ -728,13 +728,6 @@ TEST_P(Ends, StoreWhatWasBoughtSinceTheLastSaveAndSayHowTheyEnded) {
 
 INSTANTIATE_TEST_SUITE_P(Each, Ends, ValuesIn(kEndings), [](const auto& a_case) { return a_case.param.name; });
 
-/// The files of /proc tell no size, which ReadFile needs.
-std::string ReadProcFile(const std::filesystem::path& a_file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(a_file).rdbuf();
-    return bytes.str();
-}
-
 /// Where the main thread sticks for good, as in a frozen compositor or a driver's wait, and whether the game can be
 /// saved there: presenting a frame, it is parked between frames, but not while it draws one.
 struct Stuck {

@@ -111,10 +111,14 @@ bool ChildProcess::WaitForOutput(std::string_view a_text) const {
     return Eventually([&] { return Output().find(a_text) != std::string::npos; });
 }
 
+std::string ReadProcFile(const std::filesystem::path& a_file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(a_file).rdbuf();
+    return bytes.str();
+}
+
 char StateOf(pid_t a_process) {
-    std::ostringstream line;  // The files of /proc tell no size, which ReadFile needs.
-    line << std::ifstream("/proc/" + std::to_string(a_process) + "/stat").rdbuf();
-    const std::string text = line.str();
+    const std::string text = ReadProcFile("/proc/" + std::to_string(a_process) + "/stat");
     const size_t name = text.rfind(") ");  // The state follows the name.
     return name == std::string::npos ? '\0' : text[name + 2];
 }

@@ -37,6 +37,8 @@ private:
     std::optional<int> m_status;
 };
 
+/// The whole of a file of /proc, which tells no size, as ReadFile needs.
+std::string ReadProcFile(const std::filesystem::path& a_file);
 /// The state of a process as the kernel has it: 'T' when it is stopped. Nothing once it has gone.
 char StateOf(pid_t a_process);
 
